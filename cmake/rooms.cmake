@@ -1,0 +1,52 @@
+# A room is a folder with a target of its own. Headers are included by their path from the project's
+# root, but the root is on no include path: each room publishes a folder that holds only a link to
+# itself. Including a room that the target does not link therefore fails to compile.
+
+function(orvik_publish_headers target scope)
+    file(RELATIVE_PATH room ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    cmake_path(GET room PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${room} SYMBOLIC)
+    target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# orvik_library_room(<name> [ROOMS <name>...] [PUBLIC <library>...] [PRIVATE <library>...])
+#
+# A room of Corvu_R. Its sources go to the target corvu_<name>; programs link Corvu::<name>.
+function(orvik_library_room name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ROOMS;PUBLIC;PRIVATE")
+    list(TRANSFORM arg_ROOMS REPLACE "(.+)" "corvu_\\1_api")
+
+    add_library(corvu_${name}_api INTERFACE)
+    orvik_publish_headers(corvu_${name}_api INTERFACE)
+    target_link_libraries(corvu_${name}_api INTERFACE ${arg_ROOMS} ${arg_PUBLIC})
+
+    add_library(corvu_${name} OBJECT)
+    target_link_libraries(corvu_${name} PRIVATE corvu_${name}_api ${arg_PRIVATE})
+    target_link_libraries(Corvu_R PRIVATE corvu_${name})
+
+    add_library(corvu_${name}_use INTERFACE)
+    target_link_libraries(corvu_${name}_use INTERFACE corvu_${name}_api Corvu_R)
+    add_library(Corvu::${name} ALIAS corvu_${name}_use)
+endfunction()
+
+# orvik_room(<target> [PUBLIC <library>...] [PRIVATE <library>...])
+#
+# A room of a program: a static library.
+function(orvik_room target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE")
+    add_library(${target} STATIC)
+    orvik_publish_headers(${target} PUBLIC)
+    target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# orvik_program(<name> SOURCES <file>... LIBRARIES <library>...)
+#
+# One of the delivered programs. They lie side by side, which is how the workbench finds the solvers.
+function(orvik_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVIK_PROGRAM_DIR})
+endfunction()
