@@ -1,0 +1,72 @@
+#include "corvu/foundation/app/message_box.h"
+
+#include "corvu/res/foundation_texts.h"
+#include "platform/text_codec.h"
+
+#include <cstdio>
+
+namespace CorvuGui {
+
+namespace {
+
+constexpr int kLongestReport = 511;
+
+TMessageBoxHook& Hook()
+{
+    static TMessageBoxHook hook;
+    return hook;
+}
+
+int AnswerUnattended(const CString& text, unsigned type)
+{
+    std::fprintf(stderr, "%s\n", text.GetString());
+    const unsigned buttons = type & MB_TYPEMASK;
+    if (buttons == MB_OK)
+        return IDOK;
+    return buttons == MB_YESNO ? IDNO : IDCANCEL;
+}
+
+} // namespace
+
+int TModalCounter::m_nModalDlgs = 0;
+
+TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook)
+{
+    return std::exchange(Hook(), std::move(hook));
+}
+
+int AfxMB2(unsigned type, const char* text, unsigned helpId)
+{
+    const TModalCounter modal;
+    return Hook() ? Hook()(text, type, helpId) : AnswerUnattended(text, type);
+}
+
+int AfxMB(const char* text, unsigned helpId)
+{
+    return AfxMB2(MB_OK, text, helpId);
+}
+
+int ShowSentence(unsigned type, CString text, unsigned helpId)
+{
+    if (!text.IsEmpty())
+        text.SetAt(0, Ascii::ToUpper(text[0]));
+    return AfxMB2(type, text.GetString(), helpId);
+}
+
+int AfxMBDupTitle()
+{
+    return AfxMB(Corvu::LoadLibString(IDS_LIB_DUPLICATE_TITLE));
+}
+
+int ReportException(const CException& exception, unsigned type)
+{
+    unsigned helpId = 0;
+    CString text = Corvu::GetExceptionMsg(exception, &helpId);
+    if (text.GetLength() > kLongestReport) {
+        text.Truncate(kLongestReport);
+        text.Truncate(kLongestReport - IncompleteTailSize(text.View()));
+    }
+    return AfxMB2(type, text.GetString(), helpId);
+}
+
+} // namespace CorvuGui

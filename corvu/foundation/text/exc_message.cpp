@@ -1,0 +1,73 @@
+#include "corvu/foundation/text/exc_message.h"
+
+#include "corvu/foundation/app/message_box.h"
+#include "corvu/res/foundation_texts.h"
+
+namespace Corvu {
+
+CExcMessage::CExcMessage(const char* text) : CException(text) {}
+
+CExcMessage::CExcMessage(unsigned id, const char* text)
+    : CException(text && *text ? text : LoadAnyString(id)), m_helpContext(id)
+{}
+
+bool CExcMessage::GetErrorMessage(char* buffer, unsigned size, unsigned* helpContext) const
+{
+    CException::GetErrorMessage(buffer, size);
+    if (buffer && size > 0)
+        buffer[0] = Ascii::ToUpper(buffer[0]);
+    if (helpContext)
+        *helpContext = m_helpContext;
+    return true;
+}
+
+int CExcMessage::ReportError(unsigned type) const
+{
+    return CorvuGui::ReportException(*this, type);
+}
+
+void CExcMessage::Prefix(const char* text)
+{
+    m_message = CString(text) + ": " + m_message;
+}
+
+void CExcMessage::PrefixLine(const char* text)
+{
+    if (m_message.IsEmpty()) {
+        m_message = text;
+        return;
+    }
+    m_message.SetAt(0, Ascii::ToUpper(m_message[0]));
+    m_message = CString(text) + '\n' + m_message;
+}
+
+void CExcMessage::Postfix(const char* text)
+{
+    m_message += text;
+}
+
+void ThrowMessage(const char* text)
+{
+    throw CExcMessage(text);
+}
+
+void ThrowMessageExpected(const char* what)
+{
+    CorvuPrivate::ThrowLibMessage(IDS_LIB_EXPECTED, what);
+}
+
+void ThrowMessageExpected(unsigned id)
+{
+    ThrowMessageExpected(LoadAnyString(id));
+}
+
+} // namespace Corvu
+
+void CorvuPrivate::ThrowLibMessageExpected(unsigned id)
+{
+    Corvu::ThrowMessageExpected(Corvu::LoadLibString(id));
+}
+
+CorvuThread::CExcBreak::CExcBreak(const char* message)
+    : CExcMessage(message && *message ? message : Corvu::LoadLibString(IDS_LIB_BREAK))
+{}

@@ -1,0 +1,6 @@
+#pragma once
+
+class TStringTable;
+
+/// The texts of Corvu_R.
+const TStringTable& LibraryStrings();

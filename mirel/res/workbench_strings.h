@@ -1,0 +1,6 @@
+#pragma once
+
+class TStringTable;
+
+/// The texts of the workbench, for Corvu::SetAppStrings.
+const TStringTable& WorkbenchStrings();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/file.h"
+
+/// A file that is written aside and takes the place of the old one only on Commit, so that a crash or a
+/// full disk leaves the old one whole. It keeps the old file's permissions and writes through a link.
+class CSafeFile : public CFile
+{
+public:
+    /// Throws CFileException when the file is read-only or its folder cannot be written.
+    explicit CSafeFile(const CString& path);
+    /// Discards what was not committed.
+    ~CSafeFile() override;
+
+    /// Closes the file and puts it in place.
+    void Commit();
+
+private:
+    CString m_target;
+    CString m_aside;
+};

@@ -1,0 +1,69 @@
+#include "platform/archive.h"
+#include "platform/exception.h"
+#include "platform/safe_file.h"
+#include "tests/support/scratch_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+using Testing::TScratchFolder;
+
+TEST(File, ReportsThePathAndTheReason)
+{
+    const TScratchFolder folder;
+    EXPECT_THAT(
+        [&] { CFile(folder.PathOf("none.job"), CFile::modeRead); },
+        testing::ThrowsMessage<CFileException>("No such file or directory: " + folder.PathOf("none.job")));
+    EXPECT_THROW(CFile(folder.PathOf(""), CFile::modeRead), CFileException);
+    EXPECT_THROW(CFile("/dev/full", CFile::modeWrite).Write("x", 1), CFileException);
+}
+
+TEST(File, DoesNotEmptyAFileThatAnotherHolds)
+{
+    const TScratchFolder folder;
+    const CString path = folder.Write("held", "data");
+    const CFile reader(path, CFile::modeRead | CFile::shareDenyWrite);
+    EXPECT_TRUE(CFile().Open(path, CFile::modeRead | CFile::shareDenyWrite));
+    EXPECT_FALSE(CFile().Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive));
+    EXPECT_EQ(folder.Read("held"), "data");
+}
+
+TEST(SafeFile, ReplacesTheOldFileOnlyOnCommit)
+{
+    const TScratchFolder folder;
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(folder.Write("plan", "old"), mode);
+    fs::create_symlink("plan", folder.PathOf("link"));
+
+    CSafeFile(folder.PathOf("link")).Write("lost", 4);
+    EXPECT_EQ(folder.Read("plan"), "old");
+
+    CSafeFile file(folder.PathOf("link"));
+    file.Write("new", 3);
+    file.Commit();
+    EXPECT_EQ(folder.Read("plan"), "new");
+    EXPECT_EQ(fs::status(folder.PathOf("plan")).permissions(), mode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST(Archive, CarriesBytesAcrossItsBlocks)
+{
+    const TScratchFolder folder;
+    std::string bytes;
+    for (int i = 0; i < 10000; ++i)
+        bytes += static_cast<char>(i * 7 - 1);
+
+    CFile file(folder.PathOf("bytes"), CFile::modeCreate | CFile::modeReadWrite);
+    CArchive output(file, CArchive::store);
+    for (const char byte : bytes)
+        output.Write(&byte, 1);
+    output.Flush();
+
+    file.SeekToBegin();
+    CArchive input(file, CArchive::load);
+    EXPECT_EQ(input.ReadByte(), 255);
+    std::string rest(20000, '\0');
+    rest.resize(input.Read(rest.data(), rest.size()));
+    EXPECT_EQ(rest, bytes.substr(1));
+    EXPECT_EQ(input.ReadByte(), -1);
+}
