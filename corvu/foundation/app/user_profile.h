@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/cstring.h"
+
+/// The per-user settings of the library's own components. They go through the program's CAppCv when it
+/// has one, and are otherwise kept under the names that the program gave to Qt.
+namespace Corvu {
+
+CString GetUserProfileStr(const char* section, const char* entry, const char* fallback = nullptr);
+bool WriteUserProfileStr(const char* section, const char* entry, const char* text);
+int GetUserProfileInt(const char* section, const char* entry, int fallback = 0);
+bool WriteUserProfileInt(const char* section, const char* entry, int value);
+
+} // namespace Corvu
