@@ -1,0 +1,60 @@
+#include "corvu/gui/drawing/line_drawing.h"
+
+#include "corvu/gui/drawing/image.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace CorvuGui {
+
+QPen CreateDottedPen(COLORREF color)
+{
+    QPen pen(ToQColor(color), 1, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({1, 1});
+    return pen;
+}
+
+QBrush CreateHalftoneBrush(COLORREF first, COLORREF second)
+{
+    CImageCv pattern;
+    pattern.CreateHalftone(first, second);
+    return pattern.MakeBrush();
+}
+
+void Draw3dLine(TDrawContext& dc, int x1, int x2, int y)
+{
+    const TDCStateSaver saver(dc);
+    dc.SetPen(GetSysColor(TSysColor::ButtonShadow));
+    dc.DrawLine({x1, y}, {x2, y});
+    dc.SetPen(GetSysColor(TSysColor::ButtonHighlight));
+    dc.DrawLine({x1, y + 1}, {x2, y + 1});
+}
+
+void DrawFocusRect(TDrawContext& dc, const QRect& rect, int width, COLORREF color)
+{
+    const TDCStateSaver saver(dc);
+    dc.SetPen(CreateDottedPen(color == kAutoColor ? GetColorAutoFg(dc) : color));
+    dc.SetBrush(QBrush());
+    int inset = 0;
+    do
+        dc.DrawRect(Deflated(rect, inset, inset));
+    while (++inset < width);
+}
+
+QPoint QuenGetOffset(QPoint from, QPoint to, int length)
+{
+    if (from == to)
+        return {};
+    const double dx = double(to.x()) - from.x();
+    const double dy = double(to.y()) - from.y();
+    const double distance = std::hypot(dx, dy);
+    return {int(std::floor(dy * length / distance + 0.5)), int(std::floor(-dx * length / distance + 0.5))};
+}
+
+void SetClipRect(TDrawContext& dc, const QRect& rect)
+{
+    dc.GetPainter().setClipRect(rect.isEmpty() ? QRect(0, 0, 0, 0) : rect, Qt::IntersectClip);
+}
+
+} // namespace CorvuGui
