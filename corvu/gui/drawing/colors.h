@@ -10,6 +10,11 @@ namespace CorvuGui {
 
 class TDrawContext;
 
+/// Leaves the choice to the function that takes it.
+inline constexpr COLORREF kAutoColor = 0xFFFFFFFF;
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+
 /// The colours that come from the desktop's palette.
 enum class TSysColor {
     Window, ///< the ground of lists and edits

@@ -27,6 +27,17 @@ std::unique_ptr<QImage> CreateScratchImage(const TDeviceInfo& device)
     return image;
 }
 
+QTransform GetMapping(const QRectF& from, const QRectF& to)
+{
+    QTransform mapping;
+    if (!from.isEmpty()) {
+        mapping.translate(to.left(), to.top());
+        mapping.scale(to.width() / from.width(), to.height() / from.height());
+        mapping.translate(-from.left(), -from.top());
+    }
+    return mapping;
+}
+
 } // namespace
 
 /// A font with the widths measured in it so far: a chart repeats a few names thousands of times.
@@ -79,9 +90,9 @@ TDrawContext::TDrawContext(QPainter& painter) : m_painter(painter), m_device(TDe
     Start(painter.worldTransform().inverted().mapRect(QRect(QPoint(), m_device.size)));
 }
 
-TDrawContext::TDrawContext(QPainter& painter, const TDeviceInfo& device) : m_painter(painter), m_device(device)
+TDrawContext::TDrawContext(QPainter& painter, const TDeviceInfo& device, const QRectF& target) : m_painter(painter), m_device(device)
 {
-    Start(QRect(QPoint(), device.size));
+    Start(QRect(QPoint(), device.size), GetMapping(QRect(QPoint(), device.size), target));
 }
 
 TDrawContext::TDrawContext(std::unique_ptr<QPainter> painter, const TDeviceInfo& device)
@@ -103,9 +114,10 @@ TDrawContext::~TDrawContext()
     m_painter.restore();
 }
 
-void TDrawContext::Start(const QRect& bounds)
+void TDrawContext::Start(const QRect& bounds, const QTransform& mapping)
 {
     m_painter.save();
+    m_painter.setWorldTransform(mapping, true);
     m_painter.setRenderHint(QPainter::Antialiasing, IsPrinting());
     m_baseTransform = m_painter.worldTransform();
     m_deviceBounds = m_painter.combinedTransform().mapRect(QRectF(bounds));
@@ -152,11 +164,7 @@ void TDrawContext::SetOrigin(QPoint origin)
 
 void TDrawContext::MapOnto(const QRect& logical, const QRect& target)
 {
-    if (logical.isEmpty())
-        return;
-    m_painter.translate(target.topLeft());
-    m_painter.scale(double(target.width()) / logical.width(), double(target.height()) / logical.height());
-    m_painter.translate(-logical.topLeft());
+    m_painter.setWorldTransform(GetMapping(logical, target), true);
 }
 
 QRect TDrawContext::GetClipBox() const

@@ -47,8 +47,8 @@ public:
     /// Paints on the active painter's device. In a paint event, follow with SetClipRect(dc, event->rect())
     /// so that GetClipBox() tells what is exposed.
     explicit TDrawContext(QPainter& painter);
-    /// Lays out for another device than the painter's; the painter's transform maps one onto the other.
-    TDrawContext(QPainter& painter, const TDeviceInfo& device);
+    /// Lays out for another device than the painter's, and shows that device's whole area in `target`.
+    TDrawContext(QPainter& painter, const TDeviceInfo& device, const QRectF& target);
     /// Owns its painter.
     TDrawContext(std::unique_ptr<QPainter> painter, const TDeviceInfo& device);
     /// Only measures: what is drawn goes nowhere. May be used on any thread.
@@ -128,7 +128,7 @@ private:
         QPoint currentPoint;
     };
 
-    void Start(const QRect& bounds);
+    void Start(const QRect& bounds, const QTransform& mapping = {});
     /// The width of the pen if its straight lines can be painted as filled pixel runs, otherwise 0.
     int GetPixelPenWidth() const;
     void FillFrame(const QRect& outer, int width, const QColor& topLeft, const QColor& bottomRight);
