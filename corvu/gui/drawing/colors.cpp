@@ -81,7 +81,8 @@ int GetColorDiff(COLORREF a, COLORREF b)
 
 int GetColorGray(COLORREF color)
 {
-    return (2 * GetRValue(color) + 2 * GetGValue(color) + GetBValue(color) + 2 * GetLargestChannel(color)) / 7;
+    return (2 * GetRValue(color) + 2 * GetGValue(color) + GetBValue(color) + 2 * GetLargestChannel(color)) /
+           7;
 }
 
 COLORREF GetColorLighter(COLORREF color, int level)

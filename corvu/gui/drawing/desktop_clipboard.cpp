@@ -61,7 +61,8 @@ public:
         }
         if (!contents->hasText())
             return {};
-        return Corvu::AllocString(ToCStringW(contents->text()).GetString(), format == TClipFormat::UnicodeText);
+        return Corvu::AllocString(ToCStringW(contents->text()).GetString(),
+                                  format == TClipFormat::UnicodeText);
     }
 };
 

@@ -85,12 +85,14 @@ TDeviceInfo TDeviceInfo::OfScreen()
             screen->depth(), false};
 }
 
-TDrawContext::TDrawContext(QPainter& painter) : m_painter(painter), m_device(TDeviceInfo::Of(*painter.device()))
+TDrawContext::TDrawContext(QPainter& painter)
+    : m_painter(painter), m_device(TDeviceInfo::Of(*painter.device()))
 {
     Start(painter.worldTransform().inverted().mapRect(QRect(QPoint(), m_device.size)));
 }
 
-TDrawContext::TDrawContext(QPainter& painter, const TDeviceInfo& device, const QRectF& target) : m_painter(painter), m_device(device)
+TDrawContext::TDrawContext(QPainter& painter, const TDeviceInfo& device, const QRectF& target)
+    : m_painter(painter), m_device(device)
 {
     Start(QRect(QPoint(), device.size), GetMapping(QRect(QPoint(), device.size), target));
 }
@@ -274,7 +276,9 @@ void TDrawContext::DrawEllipse(const QRect& rect)
 {
     if (rect.isEmpty())
         return;
-    Stroke([&](QPointF shift) { m_painter.drawEllipse(QRectF(rect.topLeft() + shift, rect.bottomRight() + shift)); });
+    Stroke([&](QPointF shift) {
+        m_painter.drawEllipse(QRectF(rect.topLeft() + shift, rect.bottomRight() + shift));
+    });
 }
 
 void TDrawContext::DrawPolygon(const QPolygon& corners)

@@ -41,11 +41,13 @@ public:
 
     /// Bold and italic add to the descriptor's own style. A null context is the screen; any other height
     /// than kOwnHeight is one for CreateAbsoluteFont.
-    QFont CreateFont(const TDrawContext* dc, bool bold = false, bool italic = false, int height = kOwnHeight) const;
+    QFont CreateFont(const TDrawContext* dc, bool bold = false, bool italic = false,
+                     int height = kOwnHeight) const;
 
     /// Replaces all that the format holds; kAutoColor leaves a colour to the control.
-    void FillCharacterFormat(QTextCharFormat& format, bool bold = false, bool italic = false, bool underline = false,
-                             COLORREF textColor = kAutoColor, COLORREF background = kAutoColor) const;
+    void FillCharacterFormat(QTextCharFormat& format, bool bold = false, bool italic = false,
+                             bool underline = false, COLORREF textColor = kAutoColor,
+                             COLORREF background = kAutoColor) const;
 
 private:
     CString m_name;

@@ -88,7 +88,8 @@ bool CImageCv::CreateFor(QSize size, const TDeviceInfo& device, double scale)
 
 bool CImageCv::CreateCompatible(QSize size, TDrawContext& dc)
 {
-    return CreateFor(size, dc.GetDevice(), dc.IsPrinting() ? 1 : dc.GetPainter().device()->devicePixelRatio());
+    return CreateFor(size, dc.GetDevice(),
+                     dc.IsPrinting() ? 1 : dc.GetPainter().device()->devicePixelRatio());
 }
 
 bool CImageCv::CreateScreen(QSize size)

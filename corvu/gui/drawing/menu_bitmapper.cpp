@@ -117,7 +117,8 @@ void TMenuBitmapper::CreateImage(CImageCv& target, TImageType type, const CImage
     }
 }
 
-void TMenuBitmapper::GetBitmaps(QImage& unchecked, QImage& checked, const TButton& button, bool disabled) const
+void TMenuBitmapper::GetBitmaps(QImage& unchecked, QImage& checked, const TButton& button,
+                                bool disabled) const
 {
     if (disabled) {
         unchecked = checked = (button.disabled.IsNull() ? button.normal : button.disabled).GetImage();

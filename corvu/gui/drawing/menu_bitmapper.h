@@ -51,7 +51,8 @@ public:
     void UpdateMenu(QWidget& menu) const;
 
 protected:
-    virtual void CreateImage(CImageCv& target, TImageType type, const CImageCv& normal, const CImageCv& disabled);
+    virtual void CreateImage(CImageCv& target, TImageType type, const CImageCv& normal,
+                             const CImageCv& disabled);
     virtual void GetBitmaps(QImage& unchecked, QImage& checked, const TButton& button, bool disabled) const;
 
 private:

@@ -21,7 +21,8 @@ void CopyMenu(const QWidget& source, QWidget& target, int position)
             info.SetSubmenu(new QMenu(submenu->title(), &target));
             CopyMenu(*submenu, *info.GetSubmenu());
         }
-        const QAction* copy = info.Insert(target, position < 0 ? -1 : position + index, TMenuItemInfo::byPosition);
+        const QAction* copy =
+            info.Insert(target, position < 0 ? -1 : position + index, TMenuItemInfo::byPosition);
         QObject::connect(copy, &QAction::triggered, item, &QAction::trigger);
     }
 }

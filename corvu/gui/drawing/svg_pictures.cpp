@@ -48,7 +48,8 @@ QImage Render(const QByteArray& source, QSize size, double scale)
         return {};
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
 
-    QImage image((size.isEmpty() ? renderer.defaultSize() : size) * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image((size.isEmpty() ? renderer.defaultSize() : size) * scale,
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
@@ -118,7 +119,8 @@ QIcon LoadSvgIcon(const QString& path)
 QCursor LoadSvgCursor(const QString& path, QPoint hotSpot)
 {
     const QImage image = RenderSvg(path);
-    return image.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+    return image.isNull() ? QCursor(Qt::ArrowCursor)
+                          : QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
 }
 
 QCursor GetArrowPlusCursor()
@@ -128,7 +130,8 @@ QCursor GetArrowPlusCursor()
 
 QCursor GetDragCursor(bool severalItems)
 {
-    return LoadSvgCursor(severalItems ? ":/corvu/pictures/cursor_drag_several.svg" : ":/corvu/pictures/cursor_drag_one.svg",
+    return LoadSvgCursor(severalItems ? ":/corvu/pictures/cursor_drag_several.svg"
+                                      : ":/corvu/pictures/cursor_drag_one.svg",
                          kArrowTip);
 }
 

@@ -44,7 +44,8 @@ QWidget* FindLiveChildFromPoint(const QWidget* parent, QPoint point)
     const QObjectList& children = parent->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         auto* widget = qobject_cast<QWidget*>(*child);
-        if (!widget || widget->isWindow() || !widget->isVisibleTo(parent) || !widget->geometry().contains(point))
+        if (!widget || widget->isWindow() || !widget->isVisibleTo(parent) ||
+            !widget->geometry().contains(point))
             continue;
         if (QWidget* inner = FindLiveChildFromPoint(widget, point - widget->pos()))
             return inner;
@@ -62,7 +63,8 @@ void ChangeTemplateFont(QWidget& form, const char* face, int points)
 bool BrowseForDir(CString& folder, const char* title)
 {
     const TModalCounter modal;
-    const QString caption = ToQString(title && *title ? title : Corvu::LoadLibString(IDS_LIB_SELECT_DIRECTORY));
+    const QString caption =
+        ToQString(title && *title ? title : Corvu::LoadLibString(IDS_LIB_SELECT_DIRECTORY));
     const QString start = QFileInfo(ToQString(folder)).isDir() ? ToQString(folder) : QDir::rootPath();
     const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, start);
     if (chosen.isEmpty())
