@@ -12,7 +12,7 @@ class COleDateTimeSpan
 public:
     enum EStatus { valid, null };
 
-    COleDateTimeSpan() = default;
+    constexpr COleDateTimeSpan() = default;
     explicit COleDateTimeSpan(double days) : m_days(days) {}
     COleDateTimeSpan(int days, int hours, int minutes, double seconds);
 
