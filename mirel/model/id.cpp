@@ -71,7 +71,8 @@ int DistanceToNearest(COLORREF color, const std::vector<COLORREF>& others)
 
 std::string FormatColor(COLORREF color)
 {
-    return std::to_string(GetRValue(color)) + ';' + std::to_string(GetGValue(color)) + ';' + std::to_string(GetBValue(color));
+    return std::to_string(GetRValue(color)) + ';' + std::to_string(GetGValue(color)) + ';' +
+           std::to_string(GetBValue(color));
 }
 
 COLORREF ParseColor(const char* text)
@@ -85,7 +86,8 @@ COLORREF ParseColor(const char* text)
 /// The comment as a file can hold it: on one line, without blanks or control codes at its ends.
 std::string StorableComment(std::string comment)
 {
-    std::ranges::replace_if(comment, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::ranges::replace_if(
+        comment, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     while (!comment.empty() && static_cast<unsigned char>(comment.back()) <= ' ')
         comment.pop_back();
     return comment.erase(0, comment.find_first_not_of(" \t"));

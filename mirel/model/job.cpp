@@ -30,9 +30,10 @@ TOperation* TJob::FindOperation(const char* workcenterName, const TOperation* ex
 bool TJob::IsBadOperation(int index)
 {
     const TWorkcenter* workcenter = m_route[index]->ResolveWorkcenter();
-    return !workcenter || std::any_of(m_route.begin() + index + 1, m_route.end(), [&](const TOperation* later) {
-        return EqualNoCase(later->m_workcenterName, workcenter->m_name);
-    });
+    return !workcenter ||
+           std::any_of(m_route.begin() + index + 1, m_route.end(), [&](const TOperation* later) {
+               return EqualNoCase(later->m_workcenterName, workcenter->m_name);
+           });
 }
 
 bool TJob::IsRouteValid()

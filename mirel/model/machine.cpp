@@ -6,7 +6,9 @@
 #include "corvu/foundation/text/exc_message.h"
 #include "mirel/res/model_texts.h"
 
-TMachine::TMachine(TWorkcenter* workcenter) : TMachine(workcenter, "", workcenter->m_release, workcenter->m_status) {}
+TMachine::TMachine(TWorkcenter* workcenter)
+    : TMachine(workcenter, "", workcenter->m_release, workcenter->m_status)
+{}
 
 TMachine::TMachine(TWorkcenter* workcenter, const char* name, int release, char status)
     : TID(EKind::Machine, name), TRelStat{release, status}, m_workcenter(workcenter)

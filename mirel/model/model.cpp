@@ -143,8 +143,8 @@ int TotalMachineCount()
 
 bool AnySetupTimes()
 {
-    return std::ranges::any_of(Workcenters(),
-                               [](const TWorkcenter* workcenter) { return workcenter->m_setups.GetDimension() > 0; });
+    return std::ranges::any_of(
+        Workcenters(), [](const TWorkcenter* workcenter) { return workcenter->m_setups.GetDimension() > 0; });
 }
 
 bool AnyAvailabilityDates()

@@ -34,7 +34,8 @@ enum class ETimingRecord { Displayed, Working };
 class TOperation
 {
 public:
-    explicit TOperation(TJob* job, const char* workcenterName = "", int time = 1, char status = kDefaultStatus);
+    explicit TOperation(TJob* job, const char* workcenterName = "", int time = 1,
+                        char status = kDefaultStatus);
 
     const CString& GetGLKey() const { return m_workcenterName; }
 

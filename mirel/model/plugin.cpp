@@ -86,9 +86,9 @@ CString TPlugin::FormatFields() const
 {
     CString record = TextField(m_description) + TextField(m_arguments) + TextField(m_folder) +
                      TextField(m_programFile) + m_additionalFiles + ';';
-    for (const int number : {int(m_relativeFolder), int(m_programType), int(m_simplifiedFormat), m_objectives,
-                             m_environments, m_dataFeatures, int(m_runInWindow), m_timeLimit, int(m_prompt),
-                             int(m_enforce)})
+    for (const int number :
+         {int(m_relativeFolder), int(m_programType), int(m_simplifiedFormat), m_objectives, m_environments,
+          m_dataFeatures, int(m_runInWindow), m_timeLimit, int(m_prompt), int(m_enforce)})
         record += Corvu::IntToStr(number) + ';';
     return record;
 }
@@ -125,7 +125,8 @@ void TPlugin::ParseRecord(const char* record)
 bool TPlugin::LoadFromRegistry(int index)
 {
     const Corvu::CAppCv* app = Corvu::CAppCv::GetCurrent();
-    const CString record = app && index >= 0 ? app->GetMachineString(kListSection, EntryName(index)) : CString();
+    const CString record =
+        app && index >= 0 ? app->GetMachineString(kListSection, EntryName(index)) : CString();
     if (record.IsEmpty())
         return false;
     ParseRecord(record);
@@ -187,15 +188,15 @@ void TPlugin::MakeFolderRelative()
 std::vector<std::string> TPlugin::GetArguments() const
 {
     std::vector<std::string> arguments = SplitArguments(m_arguments.View());
-    arguments.insert(arguments.begin(),
-                     {GetProgramPath().Str(), std::to_string(m_chosenObjective), std::to_string(m_timeLimit)});
+    arguments.insert(arguments.begin(), {GetProgramPath().Str(), std::to_string(m_chosenObjective),
+                                         std::to_string(m_timeLimit)});
     return arguments;
 }
 
 CString TPlugin::GetCommandLine() const
 {
-    const CString line =
-        '"' + GetProgramPath() + "\" " + Corvu::IntToStr(m_chosenObjective) + ' ' + Corvu::IntToStr(m_timeLimit);
+    const CString line = '"' + GetProgramPath() + "\" " + Corvu::IntToStr(m_chosenObjective) + ' ' +
+                         Corvu::IntToStr(m_timeLimit);
     return m_arguments.IsEmpty() ? line : line + ' ' + m_arguments;
 }
 

@@ -92,7 +92,7 @@ public:
     int m_environments = 0; ///< a bit for each environment
     int m_dataFeatures = 0; ///< of `EDataFeature`
     bool m_runInWindow = false;
-    int m_timeLimit = 0; ///< in seconds
+    int m_timeLimit = 0;    ///< in seconds
     bool m_prompt = false;  ///< ask for the objective and the time limit before each run
     bool m_enforce = false; ///< end the program when the time limit has passed
 

@@ -25,7 +25,8 @@ CString RulePrompt(ERule rule)
 double TimeToFinish(const TOperation& operation, const TSequence& sequence)
 {
     const TTime wait = std::max<TTime>(operation.m_ready - sequence.m_freeTime, 0);
-    return double(wait + sequence.SetupTime(operation)) + kRemainingWorkFactor * double(operation.m_remainingWork);
+    return double(wait + sequence.SetupTime(operation)) +
+           kRemainingWorkFactor * double(operation.m_remainingWork);
 }
 
 double ApparentTardinessCost(const TOperation& operation, const TSequence& sequence)
@@ -38,9 +39,11 @@ double ApparentTardinessCost(const TOperation& operation, const TSequence& seque
     const double start = double(std::max(operation.m_ready, sequence.m_freeTime));
     const double slack = std::max(job.m_due - timeToFinish - start, 0.0);
 
-    double cost = job.m_weight / timeToFinish * std::exp(-slack / (parameters.k1 * workcenter.m_averageProcessing));
+    double cost =
+        job.m_weight / timeToFinish * std::exp(-slack / (parameters.k1 * workcenter.m_averageProcessing));
     if (workcenter.m_averageSetup > 0)
-        cost *= std::exp(-double(sequence.SetupTime(operation)) / (parameters.k2 * workcenter.m_averageSetup));
+        cost *=
+            std::exp(-double(sequence.SetupTime(operation)) / (parameters.k2 * workcenter.m_averageSetup));
     return cost;
 }
 

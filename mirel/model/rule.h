@@ -8,7 +8,8 @@ class TSequence;
 /// The dispatching rules, in the order of their commands.
 enum class ERule { ATCS, EDD, MS, FCFS, LPT, SPT, WSPT, CR };
 
-inline constexpr ERule kAllRules[] = {ERule::ATCS, ERule::EDD, ERule::MS, ERule::FCFS, ERule::LPT, ERule::SPT, ERule::WSPT, ERule::CR};
+inline constexpr ERule kAllRules[] = {ERule::ATCS, ERule::EDD, ERule::MS,   ERule::FCFS,
+                                      ERule::LPT,  ERule::SPT, ERule::WSPT, ERule::CR};
 
 /// Such as "EDD".
 CString GetRuleShortName(ERule rule);

@@ -112,7 +112,8 @@ void TSchedule::Write(CArchive& archive) const
 void TSchedule::Read(const TTokenSet& record)
 {
     TID::Read(record);
-    m_values[kRunningTime] = std::max(record.ReadInt(kKeyTime, 0, kMaxRunningTime, GetDefaultRunningTime()), 1);
+    m_values[kRunningTime] =
+        std::max(record.ReadInt(kKeyTime, 0, kMaxRunningTime, GetDefaultRunningTime()), 1);
     Schedules().MakeUniqueName(m_name);
     ResetOperationTiming(ETimingReset::ForReading);
     AddMissingSequences();

@@ -172,6 +172,8 @@ void TSchedule::ReportError() const
 {
     if (m_error == EScheduleError::None)
         return;
-    const unsigned message = IDS_OPERATION_PLACED_TWICE + unsigned(m_error) - unsigned(EScheduleError::PlacedTwice);
-    CorvuGui::AfxMB(message, m_failingOperation->m_workcenterName + "," + m_failingOperation->m_job->m_name, m_name);
+    const unsigned message =
+        IDS_OPERATION_PLACED_TWICE + unsigned(m_error) - unsigned(EScheduleError::PlacedTwice);
+    CorvuGui::AfxMB(message, m_failingOperation->m_workcenterName + "," + m_failingOperation->m_job->m_name,
+                    m_name);
 }

@@ -31,7 +31,8 @@ public:
         while (!ReadRecordLine(archive, key, value)) {
             if (EqualNoCase(key, m_scheduleKey))
                 m_record.SetAt(m_scheduleKey, value);
-            else if (EqualNoCase(key, kKeyComment) || EqualNoCase(key, kKeyColor) || EqualNoCase(key, kKeyTime))
+            else if (EqualNoCase(key, kKeyComment) || EqualNoCase(key, kKeyColor) ||
+                     EqualNoCase(key, kKeyTime))
                 m_record.SetAt(key, value);
             else
                 TakeSequenceLine(key, value);

@@ -17,7 +17,10 @@ public:
     void SetDimension(int dimension);
 
     /// 0 outside the matrix.
-    int GetAt(int row, int column) const { return Contains(row, column) ? m_times[row * m_dimension + column] : 0; }
+    int GetAt(int row, int column) const
+    {
+        return Contains(row, column) ? m_times[row * m_dimension + column] : 0;
+    }
     /// Throws `CInvalidArgException` outside the matrix.
     void SetAt(int row, int column, int time);
     void SetAtGrow(int row, int column, int time);

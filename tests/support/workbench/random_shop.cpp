@@ -38,7 +38,8 @@ private:
     {
         TShopWorkcenter workcenter;
         if (EnvironmentIsFlexible(int(m_options.environment)))
-            workcenter.machines.resize(Draw(std::min(m_workcenterCount == 1 ? 2 : 1, m_options.maxMachines), m_options.maxMachines));
+            workcenter.machines.resize(
+                Draw(std::min(m_workcenterCount == 1 ? 2 : 1, m_options.maxMachines), m_options.maxMachines));
         for (TShopMachine& machine : workcenter.machines)
             machine = {m_options.availabilityDates ? Draw(0, m_options.maxTime) : 0, DrawStatus()};
 

@@ -8,7 +8,8 @@
 //     ... run the solver in the folder ...
 //     const Testing::TSolverResult result = Testing::ReadResult(shop, folder.Path());
 //     ASSERT_TRUE(result.IsValid()) << result.errors;
-//     EXPECT_LE(result.Value(Testing::kObjectiveMakespan), Testing::BestRuleValue(shop, Testing::kObjectiveMakespan));
+//     EXPECT_LE(result.Value(Testing::kObjectiveMakespan), Testing::BestRuleValue(shop,
+//     Testing::kObjectiveMakespan));
 //
 // None of the model's names shows here, so a solver may have a TJob of its own. Each call empties the model.
 
@@ -31,7 +32,14 @@ enum : int {
     kObjectiveWeightedTardiness,
 };
 
-enum class EEnvironment { SingleMachine, ParallelMachines, FlowShop, FlexibleFlowShop, JobShop, FlexibleJobShop };
+enum class EEnvironment {
+    SingleMachine,
+    ParallelMachines,
+    FlowShop,
+    FlexibleFlowShop,
+    JobShop,
+    FlexibleJobShop
+};
 
 struct TShopMachine
 {
