@@ -1,0 +1,59 @@
+#pragma once
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Vqtwt {
+
+/// The number that makes up the whole text, if there is one.
+template <class TNumber>
+std::optional<TNumber> ParseNumber(std::string_view text)
+{
+    TNumber number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+/// Reads a file as runs of characters between white space. Every fault is a TFailure.
+class TTokenReader
+{
+public:
+    static constexpr std::size_t kLongestToken = 263;
+
+    TTokenReader(const std::filesystem::path& path, const char* cannotOpenMessage,
+                 std::size_t longestToken = kLongestToken);
+
+    /// The next token; empty at the end of the file.
+    std::string Token();
+
+    template <class TNumber = int>
+    TNumber Number()
+    {
+        const auto number = ParseNumber<TNumber>(Token());
+        if (!number)
+            Fail("a number is missing or out of range");
+        return *number;
+    }
+
+    /// Throws a one-line message that names the file.
+    [[noreturn]] void Fail(const std::string& problem) const;
+
+private:
+    std::ifstream m_file;
+    std::string m_name;
+    std::size_t m_longestToken;
+};
+
+/// Writes the whole file or, throwing a TFailure, nothing of it.
+void WriteTextFile(const std::filesystem::path& path, std::string_view text);
+
+/// A real in fixed notation, whatever the locale.
+std::string FixedText(double number, int decimals);
+
+} // namespace Vqtwt
