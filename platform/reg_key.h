@@ -35,14 +35,12 @@ class CRegKey
 public:
     enum class EAccess { Read, Write };
 
-    CRegKey(ERegRoot root, CString path, EAccess access = EAccess::Write)
-        : m_root(root), m_path(std::move(path)), m_access(access)
-    {}
+    CRegKey(ERegRoot root, const CString& path, EAccess access = EAccess::Write);
 
     bool Exists() const;
     std::optional<TRegValue> QueryValue(const char* name) const;
 
-    /// Create, SetValue and ReplaceValues make the key, and those above it, when it is missing.
+    /// Every change but DeleteTree makes the key, and those above it, when it is missing.
     bool Create() const;
     bool SetValue(const char* name, const TRegValue& value) const;
     /// Makes these the key's only values, in one step. The keys below it stay.

@@ -11,6 +11,11 @@
 
 namespace Corvu {
 
+/// The key that holds an application's sections, under either root.
+CString MakeProfilePath(const char* company, const char* appName);
+/// The name of the running program's file.
+CString GetProgramName();
+
 /// The place for a program's network state. The library itself keeps nothing in it.
 class CInternetSession
 {};
@@ -40,7 +45,7 @@ public:
     const CString& GetAppName() const { return m_appName; }
     /// Names the company under which the settings are kept.
     void SetRegistryKey(const char* company) { m_company = company; }
-    /// "Software\<company>\<application>": the key that holds the sections, under either root.
+    /// Such as "Software\Dunmore\Mirel".
     virtual CString GetProfilePath() const;
 
     /// The section's key; for writing it is created. Throws CExcMessage when it cannot be had.

@@ -3,7 +3,7 @@
 #include "platform/cstring.h"
 
 /// The per-user settings of the library's own components. They go through the program's CAppCv when it
-/// has one, and are otherwise kept under the names that the program gave to Qt.
+/// has one, and are otherwise kept under the name of the program's file.
 namespace Corvu {
 
 CString GetUserProfileStr(const char* section, const char* entry, const char* fallback = nullptr);

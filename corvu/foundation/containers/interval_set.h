@@ -47,6 +47,14 @@ public:
     virtual CString ToString() const;
 
 protected:
+    /// The run of intervals that share values with a given one, and the span that all of them cover with it.
+    struct TOverlap
+    {
+        int index;
+        int count;
+        TPair hull;
+    };
+
     TIntervalSet(T smallest, T largest) : m_smallest(smallest), m_largest(largest) {}
 
     virtual void ValToString(T value, CorvuIO::TStringBufferA& text) const = 0;
@@ -56,6 +64,7 @@ protected:
     int SimpleAdd(T lower, T upper);
     /// The interval that holds the value (found is set) or the first above it, counted from start.
     int Find(T value, int start, bool& found) const;
+    TOverlap FindOverlap(T lower, T upper) const;
 
     T m_smallest;
     T m_largest;
@@ -80,6 +89,10 @@ protected:
 
     void ProtectedAdd(T lower, T upper) override;
     virtual void ProtectedRemove(T lower, T upper);
+
+private:
+    /// Joins the interval to the one before it, if they touch.
+    void MergeWithPrevious(int index);
 };
 
 class TDblIntervalSet : public TIntervalSet<double>
