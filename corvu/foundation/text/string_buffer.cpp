@@ -1,5 +1,6 @@
 #include "corvu/foundation/text/string_buffer.h"
 
+#include "corvu/foundation/io/files.h"
 #include "corvu/foundation/text/exc_message.h"
 #include "corvu/foundation/text/rounded_number.h"
 #include "corvu/foundation/text/undefined.h"
@@ -303,13 +304,12 @@ int TStringBufferGeneric::ReadNarrow(CFile& file, int count)
 
 int TStringBufferGeneric::ReadWide(CFile& file, int count)
 {
-    TStringBufferA bytes;
-    try {
-        int gained = bytes.Read(file, count);
-        while (gained > 0 && IncompleteTailSize(std::string_view(bytes, bytes.GetLength())) > 0)
-            gained = bytes.Read(file, 1);
-    } catch (const CFileException&) {
-        // What came before the error is kept.
+    CString bytes = FileRead(file, count);
+    while (IncompleteTailSize(bytes.View()) > 0) {
+        const CString next = FileRead(file, 1);
+        if (next.IsEmpty())
+            break;
+        bytes += next;
     }
     const int oldLength = m_length;
     Append(bytes);
