@@ -62,8 +62,8 @@ void Convert(const std::string& baseName, const std::filesystem::path& folder, s
     const std::string outputName = baseName + ".seq";
     console << "\n\nFILE OUTPUT CONVERSION FROM TARN'S FORMAT TO ORVIK'S FORMAT\n\n";
     console << "Reading the mapping files DATA.J and DATA.M...\n";
-    const TLabels machines =
-        ReadLabels(folder / Chain::kMachineMapFile, "DATA.M not found!\a\a\a\n", Chain::kMaxMachines, "machines");
+    const TLabels machines = ReadLabels(folder / Chain::kMachineMapFile, "DATA.M not found!\a\a\a\n",
+                                        Chain::kMaxMachines, "machines");
 
     console << "Generating the output file " << outputName << " ...\n";
     const TLabels jobs =

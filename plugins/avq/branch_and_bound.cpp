@@ -75,7 +75,8 @@ TCriticalSet FindCriticalSet(const TOneMachineProblem& problem, const TSchrageSc
 }
 
 /// The set is the whole chain, so the schedule is optimal unless a member is released before the first.
-std::optional<TPair> PairAtChainStart(const TOneMachineProblem& problem, const TSchrageSchedule& schedule, int first)
+std::optional<TPair> PairAtChainStart(const TOneMachineProblem& problem, const TSchrageSchedule& schedule,
+                                      int first)
 {
     for (int position = schedule.last; position != first; position = schedule.BackLink(position)) {
         if (problem.Head(position) < problem.Head(first))
@@ -85,7 +86,8 @@ std::optional<TPair> PairAtChainStart(const TOneMachineProblem& problem, const T
 }
 
 /// The member nearest to a delayed operation that could use the machine while that one waits.
-std::optional<TPair> PairAtDelayLink(const TOneMachineProblem& problem, const TSchrageSchedule& schedule, int delayed)
+std::optional<TPair> PairAtDelayLink(const TOneMachineProblem& problem, const TSchrageSchedule& schedule,
+                                     int delayed)
 {
     std::optional<TPair> pair;
     for (int position = schedule.last; position != delayed; position = schedule.BackLink(position)) {
@@ -109,7 +111,8 @@ bool FoldSetIntoTails(TOneMachineProblem& problem, TSchrageSchedule& schedule, c
     const TTime tail = set.work - problem.Time(delayed) + set.tail;
     const bool raised = tail > problem.Tail(delayed);
     problem.RaiseTail(delayed, tail);
-    problem.RaiseTail(delaying, problem.Delay(delaying, delayed) + set.work + set.tail - problem.Time(delaying));
+    problem.RaiseTail(delaying,
+                      problem.Delay(delaying, delayed) + set.work + set.tail - problem.Time(delaying));
     problem.MarkChanged(delayed);
     problem.MarkChanged(delaying);
     problem.Propagate(EPropagation::Light);
@@ -282,7 +285,8 @@ bool TBranchAndBound::RepairFurthestDelayLink(TOneMachineProblem& problem, TSchr
 }
 
 /// Whether the chain's first block can neither begin earlier nor gain from ending with another operation.
-bool TBranchAndBound::MustEndItsBlock(const TOneMachineProblem& problem, const TSchrageSchedule& schedule, int delaying)
+bool TBranchAndBound::MustEndItsBlock(const TOneMachineProblem& problem, const TSchrageSchedule& schedule,
+                                      int delaying)
 {
     if (schedule.BackLink(delaying) == kNoPosition) {
         m_console << "Error in the post ... \n";

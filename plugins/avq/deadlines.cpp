@@ -20,7 +20,8 @@ constexpr TTime kUnknownValue = 2147483647;
 class TDeadlineSolver
 {
 public:
-    TDeadlineSolver(const TOneMachineProblem& problem, const std::vector<TTime>& deadlines, std::ostream& console)
+    TDeadlineSolver(const TOneMachineProblem& problem, const std::vector<TTime>& deadlines,
+                    std::ostream& console)
         : m_problem(problem), m_deadlines(deadlines), m_console(console)
     {}
 
@@ -35,7 +36,8 @@ public:
 
         const TTime ceiling = ValueCeiling();
         TOneMachineSolution solution = one_machine(m_problem, m_console);
-        for (int round = 0; round < kTighteningRounds && solution.value <= ceiling && IsLate(solution); ++round)
+        for (int round = 0; round < kTighteningRounds && solution.value <= ceiling && IsLate(solution);
+             ++round)
             solution = SolveForTarget(solution.value);
         if (!IsLate(solution) || solution.value >= ceiling)
             return solution;
@@ -104,8 +106,8 @@ private:
 
 } // namespace
 
-TOneMachineSolution one_machine_deadlines(const TOneMachineProblem& problem, const std::vector<TTime>& deadlines,
-                                          std::ostream& console)
+TOneMachineSolution one_machine_deadlines(const TOneMachineProblem& problem,
+                                          const std::vector<TTime>& deadlines, std::ostream& console)
 {
     if (problem.Size() == 0)
         return one_machine(problem, console);

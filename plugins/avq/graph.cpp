@@ -184,7 +184,8 @@ bool TGraph::ReorderFor(const TMove& move)
     for (int rank = from + step; rank != end; rank += step) {
         const int operation = m_order[rank];
         const int inJob = forward ? Operation(operation).jobPredecessor : Operation(operation).jobSuccessor;
-        const int onMachine = forward ? Vertex(operation).machinePredecessor : Vertex(operation).machineSuccessor;
+        const int onMachine =
+            forward ? Vertex(operation).machinePredecessor : Vertex(operation).machineSuccessor;
         if (!m_marked[inJob] && (!m_marked[onMachine] || onMachine == traveller))
             continue;
         if (Operation(operation).machine == Operation(traveller).machine)
@@ -229,7 +230,8 @@ TTime TGraph::calculations(std::ostream& console)
     const TTime value = TraceCriticalPath();
     if (const TTime sourceTail = SourceTail(); sourceTail != value) {
         console << "More r[finishing] " << value << " t [0] =" << sourceTail
-                << " , MKSP_GUESS = " << m_threshold.value_or(0) << ", MODE = " << m_threshold.has_value() << "  \n";
+                << " , MKSP_GUESS = " << m_threshold.value_or(0) << ", MODE = " << m_threshold.has_value()
+                << "  \n";
     }
     TTime length = Vertex(m_criticalPath.front()).head + Vertex(m_criticalPath.back()).tail;
     for (const int operation : m_criticalPath)

@@ -33,7 +33,10 @@ private:
     int After(int index) const { return EndsPath(index) ? m_graph.Instance().Sink() : m_path[index + 1]; }
     bool EndsPath(int index) const { return index + 1 == std::ssize(m_path); }
     bool EnteredByJob(int index) const { return Before(index) == Operation(m_path[index]).jobPredecessor; }
-    bool EnteredByMachine(int index) const { return Before(index) == Vertex(m_path[index]).machinePredecessor; }
+    bool EnteredByMachine(int index) const
+    {
+        return Before(index) == Vertex(m_path[index]).machinePredecessor;
+    }
     bool LeftByJob(int index) const { return After(index) == Operation(m_path[index]).jobSuccessor; }
     bool LeftByMachine(int index) const { return After(index) == Vertex(m_path[index]).machineSuccessor; }
     bool StartsPathAtZero(int index) const { return index == 0 && Vertex(m_path[index]).head == 0; }
@@ -98,7 +101,8 @@ private:
     TTime Estimate(const TMove& move)
     {
         const std::vector<int>& list = m_graph.Schedule()[Operation(move.earlier).machine];
-        m_moved.assign(list.begin() + Vertex(move.earlier).position, list.begin() + Vertex(move.later).position + 1);
+        m_moved.assign(list.begin() + Vertex(move.earlier).position,
+                       list.begin() + Vertex(move.later).position + 1);
         std::ranges::rotate(m_moved, move.kind == TMove::Backward ? m_moved.end() - 1 : m_moved.begin() + 1);
 
         // A path through them leaves by a job arc, by a due-date tail, or by the machine after the last.
@@ -108,8 +112,10 @@ private:
             const TOperation& operation = Operation(number);
             // A swap is estimated without release dates.
             const TTime release = move.kind == TMove::Swap ? 0 : operation.release;
-            completion = std::max({completion, m_graph.Completion(operation.jobPredecessor), release}) + operation.time;
-            const TTime tail = std::max(m_graph.Remaining(operation.jobSuccessor), m_graph.DueDateTail(number));
+            completion = std::max({completion, m_graph.Completion(operation.jobPredecessor), release}) +
+                         operation.time;
+            const TTime tail =
+                std::max(m_graph.Remaining(operation.jobSuccessor), m_graph.DueDateTail(number));
             longest = std::max(longest, completion + tail);
         }
         return std::max(longest, completion + m_graph.Remaining(Vertex(move.later).machineSuccessor));
@@ -125,7 +131,8 @@ private:
 
 } // namespace
 
-std::vector<TMove> CandidateMoves(const TGraph& graph, TStretch stretch, std::span<const TFixedPair> fixedPairs)
+std::vector<TMove> CandidateMoves(const TGraph& graph, TStretch stretch,
+                                  std::span<const TFixedPair> fixedPairs)
 {
     return TMoveFinder(graph, stretch, fixedPairs).Find();
 }

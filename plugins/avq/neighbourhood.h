@@ -23,6 +23,7 @@ struct TStretch
 /// The moves within the stretch that may shorten the critical path, with their estimates: the forward
 /// interchanges, then the backward interchanges, then the swaps. With operations of time 0, or a job that
 /// returns to a machine, some of them may close a cycle.
-std::vector<TMove> CandidateMoves(const TGraph& graph, TStretch stretch, std::span<const TFixedPair> fixedPairs);
+std::vector<TMove> CandidateMoves(const TGraph& graph, TStretch stretch,
+                                  std::span<const TFixedPair> fixedPairs);
 
 } // namespace Avq

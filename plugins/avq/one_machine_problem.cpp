@@ -184,7 +184,8 @@ std::vector<TTime> DistancesFrom(const TGraph& graph, int origin)
         if (distances[operation] == kUnreachable)
             continue;
         const TTime end = distances[operation] + graph.Operation(operation).time;
-        for (const int next : {graph.Operation(operation).jobSuccessor, graph.Vertex(operation).machineSuccessor})
+        for (const int next :
+             {graph.Operation(operation).jobSuccessor, graph.Vertex(operation).machineSuccessor})
             distances[next] = std::max(distances[next], end);
     }
     return distances;

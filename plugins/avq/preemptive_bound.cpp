@@ -22,7 +22,8 @@ std::vector<TPiece> LargestTailFirst(const TOneMachineProblem& problem)
 {
     std::vector<int> unfinished(problem.Size());
     std::iota(unfinished.begin(), unfinished.end(), 0);
-    std::ranges::sort(unfinished, {}, [&](int position) { return std::pair(problem.Head(position), position); });
+    std::ranges::sort(unfinished, {},
+                      [&](int position) { return std::pair(problem.Head(position), position); });
     std::vector<TTime> done(problem.Size());
 
     std::vector<TPiece> pieces;

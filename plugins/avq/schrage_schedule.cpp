@@ -23,7 +23,8 @@ int& ChooseNext(const TOneMachineProblem& problem, std::span<int> unscheduled, T
 
     int* chosen = nullptr;
     for (int& position : unscheduled) {
-        if (isFree(position) && heads[position] <= now && (!chosen || problem.Tail(position) >= problem.Tail(*chosen)))
+        if (isFree(position) && heads[position] <= now &&
+            (!chosen || problem.Tail(position) >= problem.Tail(*chosen)))
             chosen = &position;
     }
     return *chosen;
@@ -44,10 +45,12 @@ TSchrageSchedule::TSchrageSchedule(const TOneMachineProblem& problem)
     TTime now = 0;
     int previous = kNoPosition;
     for (int step = 0; step < problem.Size(); ++step) {
-        std::swap(sequence[step], ChooseNext(problem, std::span(sequence).subspan(step), scheduled, heads, now));
+        std::swap(sequence[step],
+                  ChooseNext(problem, std::span(sequence).subspan(step), scheduled, heads, now));
         const int position = sequence[step];
         if (heads[position] > now)
-            entries[position] = {heads[position], delayPredecessors[position], delayPredecessors[position] != kNoPosition};
+            entries[position] = {heads[position], delayPredecessors[position],
+                                 delayPredecessors[position] != kNoPosition};
         else
             entries[position] = {now, previous, false};
 

@@ -39,10 +39,11 @@ bool EvaluateDueDates(TGraph& graph)
     return infeasible;
 }
 
-TOneMachineSolution SolveMachine(const TGraph& graph, int machine, bool solve_with_deadlines, std::ostream& console)
+TOneMachineSolution SolveMachine(const TGraph& graph, int machine, bool solve_with_deadlines,
+                                 std::ostream& console)
 {
-    const TOneMachineProblem problem =
-        GuardMemory("Memory problems , calculations .... \n", [&] { return build_one_machine(graph, machine); });
+    const TOneMachineProblem problem = GuardMemory("Memory problems , calculations .... \n",
+                                                   [&] { return build_one_machine(graph, machine); });
     if (!solve_with_deadlines)
         return one_machine(problem, console);
 
@@ -84,8 +85,8 @@ TResult VQD_GLS1(const TInstance& instance, TRandom& random, std::ostream& conso
         const TBottleneck bottleneck = FindBottleneck(graph, !infeasible, console);
         graph.Sequence(bottleneck.machine, bottleneck.operations);
         sequencedOperations += bottleneck.operations.size();
-        console << "Bottleneck machine = " << bottleneck.machine + 1 << " , makespan = " << bottleneck.value << " \n "
-                << std::flush;
+        console << "Bottleneck machine = " << bottleneck.machine + 1 << " , makespan = " << bottleneck.value
+                << " \n " << std::flush;
 
         const TTime makespan = graph.longest_paths();
         if (fixed == 1) {

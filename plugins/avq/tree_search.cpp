@@ -70,7 +70,8 @@ std::vector<TMove>::iterator ChooseOnlyChild(std::vector<TMove>& moves)
 {
     auto chosen = moves.begin();
     for (auto move = moves.begin(); move != moves.end(); ++move) {
-        if (move->estimate < chosen->estimate || (move->estimate == chosen->estimate && move->kind != TMove::Backward))
+        if (move->estimate < chosen->estimate ||
+            (move->estimate == chosen->estimate && move->kind != TMove::Backward))
             chosen = move;
     }
     return chosen;
@@ -80,7 +81,8 @@ std::vector<TMove>::iterator ChooseOnlyChild(std::vector<TMove>& moves)
 class TTreeSearch
 {
 public:
-    TTreeSearch(TGraph& graph, TTime threshold, const TSearchLimits& limits, TRandom& random, std::ostream& console)
+    TTreeSearch(TGraph& graph, TTime threshold, const TSearchLimits& limits, TRandom& random,
+                std::ostream& console)
         : m_graph(graph), m_threshold(threshold), m_limits(limits), m_random(random), m_console(console),
           m_best(graph.Schedule()), m_bestValue(graph.longest_paths(threshold))
     {}
@@ -109,7 +111,8 @@ private:
     void InstallNextRoot()
     {
         if (m_yield == EYield::Pooled || (m_yield == EYield::Nothing && !m_pool.IsEmpty()))
-            m_graph.Install(GuardMemory("Memory problems - Select ... \n", [&] { return m_pool.Draw(m_random); }));
+            m_graph.Install(
+                GuardMemory("Memory problems - Select ... \n", [&] { return m_pool.Draw(m_random); }));
         else
             m_graph.Install(m_treeBest);
     }
@@ -121,8 +124,9 @@ private:
         if (current.depth >= m_limits.maxDepth)
             return;
 
-        std::vector<TMove> moves = GuardMemory("Memory problems calc ... \n",
-                                               [&] { return CandidateMoves(m_graph, current.stretch, m_fixedPairs); });
+        std::vector<TMove> moves = GuardMemory("Memory problems calc ... \n", [&] {
+            return CandidateMoves(m_graph, current.stretch, m_fixedPairs);
+        });
         if (const int breadth = Breadth(current.depth); breadth > 1)
             GrowChildren(current, moves, breadth);
         else
@@ -198,7 +202,8 @@ private:
         posts.after |= move.kind != TMove::Forward && hopedTail < m_graph.Vertex(move.earlier).tail;
 
         m_fixedPairs.push_back({move.later, move.earlier});
-        node({parent.depth + 1, value, value <= parent.value ? WholePath(m_graph) : GuidedStretch(m_graph, move, posts)});
+        node({parent.depth + 1, value,
+              value <= parent.value ? WholePath(m_graph) : GuidedStretch(m_graph, move, posts)});
         m_fixedPairs.pop_back();
         return true;
     }
@@ -223,11 +228,13 @@ private:
 
 } // namespace
 
-void tree_search(TGraph& graph, TTime threshold, const TSearchLimits& limits, TRandom& random, std::ostream& console)
+void tree_search(TGraph& graph, TTime threshold, const TSearchLimits& limits, TRandom& random,
+                 std::ostream& console)
 {
     for (;;) {
-        const TTime value = GuardMemory("Memory problem \n",
-                                        [&] { return TTreeSearch(graph, threshold, limits, random, console).Run(); });
+        const TTime value = GuardMemory("Memory problem \n", [&] {
+            return TTreeSearch(graph, threshold, limits, random, console).Run();
+        });
         const TTime makespan = graph.longest_paths();
         if (value > threshold)
             return;

@@ -21,6 +21,7 @@ struct TSearchLimits
 /// path. It minimises the graph's value under the threshold; whenever it gets down to the threshold, all due
 /// dates are met, and it goes on for a smaller makespan. Leaves the best schedule in the graph, evaluated
 /// without due-date tails.
-void tree_search(TGraph& graph, TTime threshold, const TSearchLimits& limits, TRandom& random, std::ostream& console);
+void tree_search(TGraph& graph, TTime threshold, const TSearchLimits& limits, TRandom& random,
+                 std::ostream& console);
 
 } // namespace Avq

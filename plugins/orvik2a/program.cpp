@@ -22,8 +22,8 @@ std::string InstanceText(const TJobPool& pool)
         text << job.route.size() << '\n';
     for (const TJob& job : pool.jobs) {
         for (const TOperation& operation : job.route) {
-            text << pool.MachineCode(operation.machine) << '\t' << operation.time << '\t' << job.release << '\t'
-                 << job.due << '\n';
+            text << pool.MachineCode(operation.machine) << '\t' << operation.time << '\t' << job.release
+                 << '\t' << job.due << '\n';
         }
     }
     return text.str();

@@ -79,7 +79,8 @@ std::string TTokenReader::ReadUntil(bool (*isEnd)(int), const char* what)
     std::string text;
     for (int next = m_file.peek(); next != kEndOfFile && !isEnd(next); next = m_file.peek()) {
         if (text.size() == kMaxTextLength)
-            Fail(std::string("a ") + what + " has more than " + std::to_string(kMaxTextLength) + " characters");
+            Fail(std::string("a ") + what + " has more than " + std::to_string(kMaxTextLength) +
+                 " characters");
         text += static_cast<char>(m_file.get());
     }
     if (m_file.bad())
