@@ -1,5 +1,6 @@
 #include "corvu/gui/drawing/colors.h"
 
+#include "corvu/foundation/math/rounding.h"
 #include "corvu/gui/drawing/draw_context.h"
 
 #include <QGuiApplication>
@@ -12,11 +13,6 @@
 namespace CorvuGui {
 
 namespace {
-
-int Rounded(double value)
-{
-    return static_cast<int>(std::floor(value + 0.5));
-}
 
 int GetLargestChannel(COLORREF color)
 {
@@ -69,7 +65,7 @@ COLORREF GetColorMean(COLORREF a, COLORREF b, double t)
 {
     COLORREF mean = 0;
     for (const COLORREF field : {0x0000FFu, 0x00FF00u, 0xFF0000u})
-        mean += static_cast<COLORREF>(Rounded((1 - t) * (a & field) + t * (b & field))) & field;
+        mean += static_cast<COLORREF>(CorvuMath::rint((1 - t) * (a & field) + t * (b & field))) & field;
     return mean;
 }
 
@@ -93,9 +89,9 @@ COLORREF GetColorLighter(COLORREF color, int level)
         return color;
 
     const int largest = GetLargestChannel(color);
-    int base = largest > 0 ? Rounded(largest * kShare) : kBaseOfBlack;
+    int base = largest > 0 ? CorvuMath::rint(largest * kShare) : kBaseOfBlack;
     if (level == 1)
-        base = Rounded(base * kShare);
+        base = CorvuMath::rint(base * kShare);
     const auto raised = [base](int channel) { return channel == 0 ? base : channel; };
     return RGB(raised(GetRValue(color)), raised(GetGValue(color)), raised(GetBValue(color)));
 }

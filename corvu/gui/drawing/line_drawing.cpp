@@ -1,5 +1,6 @@
 #include "corvu/gui/drawing/line_drawing.h"
 
+#include "corvu/foundation/math/rounding.h"
 #include "corvu/gui/drawing/image.h"
 
 #include <QPainter>
@@ -49,7 +50,7 @@ QPoint QuenGetOffset(QPoint from, QPoint to, int length)
     const double dx = double(to.x()) - from.x();
     const double dy = double(to.y()) - from.y();
     const double distance = std::hypot(dx, dy);
-    return {int(std::floor(dy * length / distance + 0.5)), int(std::floor(-dx * length / distance + 0.5))};
+    return {CorvuMath::rint(dy * length / distance), CorvuMath::rint(-dx * length / distance)};
 }
 
 void SetClipRect(TDrawContext& dc, const QRect& rect)

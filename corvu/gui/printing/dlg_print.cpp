@@ -57,7 +57,8 @@ void CDlgPrint::ConnectControls()
     OnClick(idApply, [this] { Accept(true); });
 
     connect(&m_timer, &QTimer::timeout, this, [this] { Corvu::Guarded([this] { OnTimer(); }); });
-    Item<CPageSample>(idSample).SetDrawer([this](QPainter& painter, const QRect& sheet) { DrawSample(painter, sheet); });
+    Item<CPageSample>(idSample).SetDrawer(
+        [this](QPainter& painter, const QRect& sheet) { DrawSample(painter, sheet); });
 }
 
 void CDlgPrint::AddControls(TDialogForm form)
@@ -279,7 +280,8 @@ void CDlgPrint::LoadPages()
         const QScopedValueRollback loading(m_bLoading, true);
         const bool single = m_nPageMax == 1;
         const bool counted = !single && m_nPageMax != TViewEx::pageMaxHigh && !IsSelected(selSelection);
-        SetDlgItemText(idAll, AfxLibString(counted ? IDS_LIB_ALL_PAGES : IDS_LIB_ALL, Corvu::IntToStr(m_nPageMax)));
+        SetDlgItemText(idAll,
+                       AfxLibString(counted ? IDS_LIB_ALL_PAGES : IDS_LIB_ALL, Corvu::IntToStr(m_nPageMax)));
         EnableDlgItem(idRange, !single);
         if (single && IsSelected(selRange))
             SelectSel(selAll);
@@ -374,7 +376,8 @@ CString CDlgPrint::GetToolTip(int id)
     case idTo:
         return AfxLibString(IDS_LIB_TIP_PRINT_RANGE);
     case idSample:
-        return m_nShownPage > 0 ? AfxLibString(IDS_LIB_TIP_SAMPLE_PAGE, Corvu::IntToStr(m_nShownPage)) : CString();
+        return m_nShownPage > 0 ? AfxLibString(IDS_LIB_TIP_SAMPLE_PAGE, Corvu::IntToStr(m_nShownPage))
+                                : CString();
     case IDCANCEL:
         return AfxLibString(IDS_LIB_TIP_CANCEL);
     case IDOK:

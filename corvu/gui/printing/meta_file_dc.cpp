@@ -6,8 +6,8 @@
 
 namespace CorvuGui {
 
-CMetaFileDCCv::CMetaFileDCCv(const TDrawContext* reference, const char* application, const char* title, QSize size,
-                             const char* fileName)
+CMetaFileDCCv::CMetaFileDCCv(const TDrawContext* reference, const char* application, const char* title,
+                             QSize size, const char* fileName)
     : m_application(application), m_title(title), m_fileName(fileName), m_size(size)
 {
     constexpr double kHundredthMmPerInch = 2540;

@@ -116,16 +116,19 @@ void TPageControls::ChangePrinter(TPrinterSettings& printer)
 
     const QPrinterInfo device = pdf ? QPrinterInfo() : QPrinterInfo::printerInfo(printer.printerName);
     m_items.SetDlgItemText(idStatus, LoadLibString(GetStatusText(device)));
-    m_items.SetDlgItemText(idType, pdf ? CString(LoadLibString(IDS_LIB_PDF_TYPE)) : ToCString(device.makeAndModel()));
-    m_items.SetDlgItemText(idWhere, pdf ? CString(LoadLibString(IDS_LIB_PDF_LOCATION)) : ToCString(device.location()));
+    m_items.SetDlgItemText(idType,
+                           pdf ? CString(LoadLibString(IDS_LIB_PDF_TYPE)) : ToCString(device.makeAndModel()));
+    m_items.SetDlgItemText(idWhere,
+                           pdf ? CString(LoadLibString(IDS_LIB_PDF_LOCATION)) : ToCString(device.location()));
     ShowPapers(device.supportedPageSizes(), printer, device.defaultPageSize());
 }
 
 void TPageControls::ShowPapers(QList<QPageSize> papers, TPrinterSettings& printer, const QPageSize& usual)
 {
     m_papers = papers.isEmpty() ? GetCommonPapers() : std::move(papers);
-    const auto findPaper = [this] (const QPageSize& wanted) {
-        return std::ranges::find_if(m_papers, [&](const QPageSize& paper) { return paper.isEquivalentTo(wanted); });
+    const auto findPaper = [this](const QPageSize& wanted) {
+        return std::ranges::find_if(m_papers,
+                                    [&](const QPageSize& paper) { return paper.isEquivalentTo(wanted); });
     };
     if (findPaper(printer.paper) == m_papers.end() && usual.isValid())
         printer.paper = usual;

@@ -116,7 +116,8 @@ void CPreviewViewCv::OnDraw(QPrinter& printer)
 void CPreviewViewCv::OnTimer()
 {
     UpdatePageValid();
-    if (m_view.ViewExHasUpdateFinished() || (!m_pagesValid && m_view.ViewExIsPageReady(GetLastPageOnScreen())))
+    if (m_view.ViewExHasUpdateFinished() ||
+        (!m_pagesValid && m_view.ViewExIsPageReady(GetLastPageOnScreen())))
         m_pages->updatePreview();
 }
 
@@ -144,7 +145,8 @@ void CPreviewViewCv::TurnPages(int direction)
 
 void CPreviewViewCv::SetTwoPages(bool twoPages)
 {
-    m_pages->setViewMode(twoPages ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
+    m_pages->setViewMode(twoPages ? QPrintPreviewWidget::FacingPagesView
+                                  : QPrintPreviewWidget::SinglePageView);
     m_pages->fitInView();
     UpdateToolBar();
 }
@@ -161,7 +163,8 @@ void CPreviewViewCv::UpdateToolBar()
     SetDlgItemText(idPageNumber,
                    m_view.ViewExHasUpdateFailed()
                        ? CString()
-                       : CorvuPrivate::AfxLibString(IDS_LIB_PAGE_OF, CString(std::to_string(page)), CString(std::to_string(count))));
+                       : CorvuPrivate::AfxLibString(IDS_LIB_PAGE_OF, CString(std::to_string(page)),
+                                                    CString(std::to_string(count))));
 }
 
 } // namespace CorvuGui

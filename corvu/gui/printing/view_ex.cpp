@@ -175,7 +175,8 @@ std::unique_ptr<TDrawContext> TViewEx::ViewExCreateDC(QPainter& output, const TD
 {
     QRectF area = target;
     if (m_previewDC) {
-        const QSizeF inches(double(printer.size.width()) / printer.dpiX, double(printer.size.height()) / printer.dpiY);
+        const QSizeF inches(double(printer.size.width()) / printer.dpiX,
+                            double(printer.size.height()) / printer.dpiY);
         area.setSize(inches.scaled(area.size(), Qt::KeepAspectRatio));
     }
     TDeviceInfo device = printer;

@@ -61,7 +61,8 @@ template <class T>
 class CViewTempEx : public T, public TViewPrinting
 {
 public:
-    explicit CViewTempEx(QWidget* parent = nullptr) : T(parent), TViewPrinting(static_cast<QObject&>(*this)) {}
+    explicit CViewTempEx(QWidget* parent = nullptr) : T(parent), TViewPrinting(static_cast<QObject&>(*this))
+    {}
 };
 
 } // namespace CorvuGui
