@@ -1,0 +1,142 @@
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/workbench/test_shop.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Testing;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+/// Its optima, by enumeration: makespan 18, maximum tardiness 4.
+TShop SmallShop()
+{
+    return {.jobs = {{0, 14, 1, {{0, 3}, {1, 5}, {2, 2}}},
+                     {2, 13, 3, {{1, 4}, {0, 2}, {2, 5}}},
+                     {0, 20, 2, {{2, 6}, {1, 3}, {0, 4}}},
+                     {5, 16, 4, {{0, 5}, {2, 3}, {1, 2}}}}};
+}
+
+class AvqChain : public testing::Test
+{
+protected:
+    TProgramResult RunChain() const
+    {
+        return RunProgram({ProgramPath("RunAVQ"), "2", "60"}, m_folder.Path());
+    }
+
+    /// Runs the chain, which must deliver a valid schedule without a complaint, and returns its output.
+    std::string Solve(const TShop& shop)
+    {
+        WriteExchangeFiles(shop, kObjectiveMaxTardiness, m_folder.Path());
+        const TProgramResult run = RunChain();
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, Not(ContainsRegex("Error|Cycle|More r|Problem \n")));
+        m_result = ReadResult(shop, m_folder.Path());
+        EXPECT_TRUE(m_result.IsValid()) << m_result.errors;
+        return run.output;
+    }
+
+    TScratchFolder m_folder;
+    TSolverResult m_result;
+};
+
+TEST_F(AvqChain, FindsTheOptimumOfASmallShop)
+{
+    const std::string output = Solve(SmallShop());
+    EXPECT_THAT(output, HasSubstr("Problem = 1 \nJobs: 4 Machines: 3\n"));
+    EXPECT_THAT(output, HasSubstr("Max Lateness=4\n"));
+    EXPECT_THAT(output, HasSubstr("Feasible problems VQD_GLS1 = 0 \n"));
+    EXPECT_EQ(m_result.Value(kObjectiveMaxTardiness), 4);
+    EXPECT_THAT(m_folder.Read("_user.seq"), StartsWith("Schedule: TARN\nMachine: \tWkc000\n\tOper:\t\tJob"));
+    EXPECT_THAT(m_folder.Read("data.in"), HasSubstr("\n3\n1\t3\t0\t14\n"));
+}
+
+TEST_F(AvqChain, TakesDueDateZeroForNone)
+{
+    TShop shop = SmallShop();
+    shop.jobs[0].due = 0;
+    EXPECT_THAT(Solve(shop), HasSubstr("Max Lateness=2\n"));
+
+    for (TShopJob& job : shop.jobs)
+        job.due = 0;
+    const std::string output = Solve(shop);
+    EXPECT_THAT(output, HasSubstr("Machines: 3\nBottleneck machine = 3 , makespan = 18 \n "));
+    EXPECT_THAT(output, HasSubstr("Makespan=18, Max Lateness=0\n"));
+    EXPECT_THAT(output, HasSubstr("Feasible problems VQD_GLS1 = 1 \n"));
+}
+
+TEST_F(AvqChain, BeatsTheRulesAndRepeatsItself)
+{
+    const TShop shop = RandomShop({.jobs = 10, .workcenters = 6, .maxTime = 99, .releases = true});
+    const std::string output = Solve(shop);
+    const std::int64_t tardiness = m_result.Value(kObjectiveMaxTardiness);
+    EXPECT_THAT(output, HasSubstr("Max Lateness=" + std::to_string(tardiness) + "\n"));
+    EXPECT_LT(tardiness, BestRuleValue(shop, kObjectiveMaxTardiness));
+
+    const std::string sequences = m_folder.Read("_user.seq");
+    EXPECT_EQ(Solve(shop), output);
+    EXPECT_EQ(m_folder.Read("_user.seq"), sequences);
+}
+
+TEST_F(AvqChain, CopesWithReleaseDatesMixedDueDatesAndZeroTimes)
+{
+    const std::pair<int, int> sizes[] = {{1, 2}, {3, 19}, {54, 2}, {30, 3}, {6, 5}, {8, 4}, {7, 7}, {12, 5}};
+    unsigned seed = 0;
+    for (const auto& [jobs, workcenters] : sizes) {
+        SCOPED_TRACE(testing::Message() << jobs << " x " << workcenters);
+        ++seed;
+        TShop shop = RandomShop({.seed = seed,
+                                 .jobs = jobs,
+                                 .workcenters = workcenters,
+                                 .maxTime = 9999,
+                                 .releases = true,
+                                 .partialRoutes = seed % 2 == 1});
+        for (TShopJob& job : shop.jobs) {
+            job.due = job.due % 3 == 0 ? 0 : std::min(job.due, 9999 * static_cast<int>(seed));
+            for (TShopOperation& operation : job.route)
+                operation.time = operation.time % 3 == 0 ? 0 : operation.time;
+        }
+        const std::string output = Solve(shop);
+        EXPECT_THAT(output,
+                    HasSubstr("Makespan=" + std::to_string(m_result.Value(kObjectiveMakespan)) + ","));
+    }
+
+    EXPECT_THAT(Solve({.jobs = {{0, 0, 1, {{0, 0}, {1, 0}}}, {0, 0, 1, {{1, 0}, {0, 0}}}}}),
+                HasSubstr("Makespan=0,"));
+}
+
+TEST_F(AvqChain, DeliversNothingFromTheFilesOfAnEarlierRun)
+{
+    const std::pair<TShop, const char*> cases[] = {
+        {RandomShop({.jobs = 55}), "Too many jobs: the limit is 54!\n"},
+        {RandomShop({.workcenters = 20}), "Too many machines: the limit is 19!\n"},
+        {TShop{.workcenters = {{}, {}}}, "there are no jobs"},
+    };
+    for (const auto& [shop, message] : cases) {
+        Solve(SmallShop());
+        WriteExchangeFiles(shop, kObjectiveMaxTardiness, m_folder.Path());
+        const TProgramResult run = RunChain();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.output, HasSubstr(message));
+        EXPECT_FALSE(m_folder.Has("_user.seq"));
+    }
+}
+
+TEST_F(AvqChain, RunsFromAFolderWithBlanksInItsPath)
+{
+    const std::filesystem::path programs = m_folder.Path() / "my solvers";
+    std::filesystem::create_directory(programs);
+    for (const char* name : {"RunAVQ", "Orvik2A", "AVQ", "A2Orvik"})
+        std::filesystem::create_symlink(ProgramPath(name), programs / name);
+
+    WriteExchangeFiles(SmallShop(), kObjectiveMaxTardiness, m_folder.Path());
+    EXPECT_EQ(RunProgram({programs / "RunAVQ"}, m_folder.Path()).exitCode, 0);
+    EXPECT_TRUE(m_folder.Has("_user.seq"));
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "corvu/foundation/math/random.h"
+#include "plugins/quarry/program.h"
+#include "tests/support/program_run.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/workbench/test_shop.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace Testing;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TShop SmallShop()
+{
+    return {.jobs = {{0, 14, 1, {{0, 3}, {1, 5}, {2, 2}}},
+                     {2, 13, 3, {{1, 4}, {0, 2}, {2, 5}}},
+                     {0, 20, 2, {{2, 6}, {1, 3}, {0, 4}}},
+                     {5, 16, 4, {{0, 5}, {2, 3}, {1, 2}}}}};
+}
+
+class QuarryProgram : public testing::Test
+{
+protected:
+    /// Runs Quarry with a fixed seed, on a clock that gains a millisecond whenever it is read. The schedule
+    /// must be valid. Returns the console's text.
+    std::string Solve(const TShop& shop, int objective, int seconds = 1)
+    {
+        WriteExchangeFiles(shop, objective, m_folder.Path());
+        std::ostringstream console;
+        CorvuMath::TRandom random(12345);
+        std::chrono::steady_clock::time_point now;
+        EXPECT_EQ(Quarry::Run({std::to_string(objective), std::to_string(seconds)}, m_folder.Path(),
+                              {console, random, [&] { return now += std::chrono::milliseconds(1); }}),
+                  0);
+        m_result = ReadResult(shop, m_folder.Path());
+        EXPECT_TRUE(m_result.IsValid()) << m_result.errors;
+        return console.str();
+    }
+
+    TScratchFolder m_folder;
+    TSolverResult m_result;
+};
+
+/// The value on the last line that reports one.
+std::int64_t LastValue(const std::string& output)
+{
+    return std::stoll(output.substr(output.rfind(": ") + 2));
+}
+
+TEST_F(QuarryProgram, FindsTheOptimaOfASmallShop)
+{
+    const struct
+    {
+        int objective;
+        const char* opening;
+        const char* name;
+        int optimum;
+    } cases[] = {
+        {1, "Makespan\n\nFirst Solution: 20\n", "Cmax", 18},
+        {4, "Total Flow Time\n\nFirst Solution: 70\n", "sum(C)", 64},
+        {5, "Total Tardiness\n\nFirst Solution: 11\n", "sum(T)", 5},
+        {6, "Total Weighted Flow Time\n\nFirst Solution: 170\n", "sum(wC)", 163},
+        {7, "Total Weighted Tardiness\n\nFirst Solution: 21\n", "sum(wT)", 12},
+    };
+    for (const auto& [objective, opening, name, optimum] : cases) {
+        SCOPED_TRACE(name);
+        const std::string output = Solve(SmallShop(), objective);
+        EXPECT_THAT(output, StartsWith(std::string("Objective Function: ") + opening));
+        EXPECT_THAT(output, HasSubstr(" Step: " + std::to_string(optimum) + "\n"));
+        EXPECT_THAT(output, EndsWith(objective == 6 ? "\nFinal Result: 137\n\nProgram finished!\n"
+                                                    : "\n\nProgram finished!\n"));
+        EXPECT_EQ(m_result.Value(objective), optimum);
+        EXPECT_THAT(m_folder.Read("_user.seq"), StartsWith(std::string("Schedule: Local Search / ") + name +
+                                                           "\r\nMachine: Wkc000\r\n  Oper: Job00"));
+    }
+}
+
+TEST_F(QuarryProgram, HonoursAvailabilityDates)
+{
+    TShop shop = SmallShop();
+    shop.workcenters = {{}, {.machines = {{.release = 10}}}, {}};
+    EXPECT_EQ(LastValue(Solve(shop, kObjectiveMakespan)), 24);
+    EXPECT_EQ(m_result.Value(kObjectiveMakespan), 24);
+}
+
+TEST_F(QuarryProgram, StopsAtAProvenOptimum)
+{
+    TShop shop = SmallShop();
+    for (TShopJob& job : shop.jobs)
+        job.due = 999;
+    EXPECT_EQ(Solve(shop, kObjectiveTardiness),
+              "Objective Function: Total Tardiness\nOptimal value (=0)!!\nExit Program!!\n");
+
+    // The start schedule lets the short job go first, which makes the other late.
+    const TShop tight{.jobs = {{0, 9, 1, {{0, 1}, {1, 1}}}, {0, 6, 1, {{0, 5}, {1, 1}}}}};
+    EXPECT_THAT(Solve(tight, kObjectiveTardiness),
+                EndsWith("First Solution: 1\nOptimal value (=0)!!\nExit Program!!\n"));
+    EXPECT_EQ(m_result.Value(kObjectiveTardiness), 0);
+
+    shop.jobs.resize(1);
+    EXPECT_THAT(Solve(shop, kObjectiveMakespan),
+                EndsWith("First Solution: 10\nOptimal value (no critical edges)!!\nExit Program!!\n"));
+}
+
+TEST_F(QuarryProgram, MakesAVeryLargeStepWhenItStalls)
+{
+    const TShop shop = RandomShop({.jobs = 8, .workcenters = 4, .maxTime = 99});
+    const std::string output = Solve(shop, kObjectiveWeightedTardiness, 5);
+    EXPECT_THAT(output, HasSubstr("\n***** Very large step *****\n"));
+    EXPECT_EQ(m_result.Value(kObjectiveWeightedTardiness), LastValue(output));
+    EXPECT_LT(LastValue(output), BestRuleValue(shop, kObjectiveWeightedTardiness));
+}
+
+TEST_F(QuarryProgram, ReportsTheWorkbenchsValueOnExtremeData)
+{
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        TShop shop = RandomShop({.seed = seed,
+                                 .jobs = 20,
+                                 .workcenters = 4,
+                                 .maxTime = 9999,
+                                 .releases = true,
+                                 .availabilityDates = true});
+        for (TShopJob& job : shop.jobs) {
+            job.due = 0;
+            job.weight = job.weight == 1 ? 0 : 9999;
+            for (TShopOperation& operation : job.route)
+                operation.time = operation.time % 4 == 0 ? 0 : operation.time;
+        }
+        const std::int64_t value = LastValue(Solve(shop, kObjectiveWeightedTardiness, 0));
+        EXPECT_EQ(value, m_result.Value(kObjectiveWeightedTardiness));
+        EXPECT_GT(value, INT32_MAX);
+    }
+}
+
+TEST_F(QuarryProgram, LeavesACompleteScheduleWheneverItIsKilled)
+{
+    const TShop shop = RandomShop({.jobs = 30, .workcenters = 10, .maxTime = 99});
+    const char* const script = R"("$0" 7 60 &
+        while [ ! -e _user.seq ] && kill -0 $!; do sleep 0.002; done
+        sleep "$1"; kill -9 $!; wait $!)";
+    for (const char* delay : {"0", "0.003", "0.007", "0.015", "0.03", "0.06"}) {
+        WriteExchangeFiles(shop, kObjectiveWeightedTardiness, m_folder.Path());
+        const TProgramResult run =
+            RunProgram({"/bin/sh", "-c", script, ProgramPath("Quarry"), delay}, m_folder.Path());
+        EXPECT_EQ(run.exitCode, 128 + 9) << run.output;
+        const TSolverResult result = ReadResult(shop, m_folder.Path());
+        EXPECT_TRUE(result.IsValid()) << result.errors;
+    }
+}
+
+TEST_F(QuarryProgram, RunsOnTheRealClock)
+{
+    WriteExchangeFiles(SmallShop(), kObjectiveMakespan, m_folder.Path());
+    const TProgramResult run = RunProgram({ProgramPath("Quarry"), "1", "0", "ignored"}, m_folder.Path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.output, EndsWith("\nProgram finished!\n"));
+    EXPECT_EQ(ReadResult(SmallShop(), m_folder.Path()).Value(kObjectiveMakespan), LastValue(run.output));
+}
+
+TEST_F(QuarryProgram, RefusesWhatItCannotSolve)
+{
+    const auto expectRefusal = [&](const char* objective, const char* limit, const char* message) {
+        const TProgramResult run = RunProgram({ProgramPath("Quarry"), objective, limit}, m_folder.Path());
+        EXPECT_EQ(run.exitCode, 1) << message;
+        EXPECT_THAT(run.output, HasSubstr(message));
+        EXPECT_FALSE(m_folder.Has("_user.seq"));
+    };
+    expectRefusal("2", "0", "Incorrect Objective Function.\n");
+    expectRefusal("1", "soon", "Time limit in seconds expected");
+    expectRefusal("1", "0", "_user.mch");
+
+    const std::string park = "Ordinary:\nWorkcenter: Wkc000\nWorkcenter: Wkc001\n";
+    const std::string job = "Shop: Flow\nJob: Job000\n";
+    const std::string huge = "Weight: 2000000000\nOper: Wkc000;2000000000\nOper: Wkc001;2000000000\n";
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {"Flexible:\n", job, "Local Search doesn't handle flexible machine environments!!!!"},
+        {"Ordinary:\nWorkcenter: Wkc000\n", job, "Only one machine -> Single machine problem!!"},
+        {park, "Shop: Single\n", "Not a flow or a job shop environment!!"},
+        {park, "Shop: Job\n", "Only one job!!"},
+        {park, "", "expected"},
+        {park, job + "Due 5\n", "expected"},
+        {park, job + "Oper: Wkc000\n", "expected"},
+        {park, job, "not valid"},
+        {park, job + "Oper: Wkc000;1;A\nOper: Wkc002;1;A\n", "not valid"},
+        {park, job + "Oper: Wkc000;-1;A\n", "Negative"},
+        {park, job + huge + "Job: Job001\n" + huge, "too large"},
+    };
+    for (const auto& [machines, jobs, message] : cases) {
+        m_folder.Write("_user.mch", machines);
+        m_folder.Write("_user.job", jobs);
+        expectRefusal("7", "0", message);
+    }
+}
+
+} // namespace
