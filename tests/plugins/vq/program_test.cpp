@@ -1,0 +1,170 @@
+// The delivered program between the workbench's writer and its reader.
+
+#include "plugins/vq/run.h"
+#include "plugins/vq/strategy.h"
+#include "tests/plugins/vq/shop_fixture.h"
+#include "tests/support/program_run.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+using namespace Testing;
+using namespace VqTest;
+
+namespace {
+
+class Program : public testing::Test
+{
+protected:
+    /// Returns the exit code.
+    int Start(std::vector<std::string> arguments) const
+    {
+        arguments.insert(arguments.begin(), ProgramPath("VQ"));
+        const TProgramResult run = RunProgram(arguments, folder.Path());
+        EXPECT_EQ(run.output, "");
+        return run.exitCode;
+    }
+
+    /// Returns the workbench's value of the schedule.
+    std::int64_t Solve(const TShop& shop, int objective) const
+    {
+        WriteExchangeFiles(shop, objective, folder.Path());
+        EXPECT_EQ(Start({std::to_string(objective), "60"}), 0);
+        const TSolverResult result = ReadResult(shop, folder.Path());
+        EXPECT_TRUE(result.IsValid()) << result.errors;
+        return result.IsValid() ? result.Value(objective) : -1;
+    }
+
+    /// The sequence file in short: "0.0: 1 2 0.1: 0".
+    std::string Orders() const
+    {
+        std::istringstream file(folder.Read("_user.seq"));
+        std::string orders;
+        std::getline(file, orders);
+        orders.clear();
+        for (std::string key, value; file >> key >> value;)
+            orders += (orders.empty() ? "" : " ") + value + (key == "Machine:" ? ":" : "");
+        return orders;
+    }
+
+    TScratchFolder folder;
+};
+
+TShopJob Task(int time, int weight = 1, char status = 'A')
+{
+    return Job({{0, time, status}}, 0, 0, weight);
+}
+
+TEST_F(Program, WritesTheSequenceFile)
+{
+    const TShop shop{
+        EEnvironment::SingleMachine, {}, {Job({{0, 4}}, 0, 10), Job({{0, 2}}, 0, 3), Job({{0, 3}}, 0, 5)}};
+    EXPECT_EQ(Solve(shop, kObjectiveMaxTardiness), 0);
+    EXPECT_EQ(folder.Read("_user.seq"), "Schedule:           General VQ Routine / Lmax\r\n"
+                                        "  Machine:            0.0\r\n"
+                                        "    Oper:               1\r\n"
+                                        "    Oper:               2\r\n"
+                                        "    Oper:               0\r\n");
+}
+
+TEST_F(Program, SolvesSmallShops)
+{
+    const TShopWorkcenter secondIsLate{.machines = {{}, {.release = 100}}};
+    const TShopWorkcenter startsInAAndB{{{0, 'A'}, {0, 'B'}}, kChangeOver};
+    const struct
+    {
+        const char* what;
+        TShop shop;
+        int objective;
+        std::int64_t value;
+        testing::Matcher<std::string> orders = testing::_;
+    } cases[] = {
+        {"flow shop",
+         {EEnvironment::FlowShop, {}, {Job({{0, 5}, {1, 1}}), Job({{0, 1}, {1, 5}})}},
+         kObjectiveMakespan,
+         7,
+         "1.0: 1 0 0.0: 1 0"},
+        {"parallel machines", Shop({Parallel(2)}, {Task(3), Task(3), Task(2), Task(4)}), kObjectiveMakespan,
+         6},
+        {"a late machine stays idle", Shop({secondIsLate}, {Task(3), Task(3), Task(2)}), kObjectiveMakespan,
+         8, testing::Not(testing::HasSubstr("0.1"))},
+        {"setups", Shop({Parallel(1, kChangeOver)}, {Task(1), Task(1, 1, 'B'), Task(1), Task(1, 1, 'B')}),
+         kObjectiveMakespan, 14},
+        {"initial statuses", Shop({startsInAAndB}, {Task(2, 1, 'B'), Task(2, 1, 'B'), Task(2), Task(2)}),
+         kObjectiveMakespan, 4},
+        {"weights", Shop({}, {Task(3, 1), Task(2, 5), Task(2, 2)}), kObjectiveWeightedFlowTime, 25,
+         "0.0: 1 2 0"},
+        {"operations that take no time",
+         Shop({Parallel(2), Parallel(2)}, {Job({{0, 0}, {1, 3}}), Job({{0, 0}, {1, 2}})}), kObjectiveMakespan,
+         3},
+        {"values in the millions", Shop({Parallel(2)}, std::vector(3, Task(100, 9999))),
+         kObjectiveWeightedFlowTime, 3'999'600},
+        {"unused workcenters", Shop({Parallel(2), Parallel(2)}, {Job({{2, 4}}), Job({{2, 1}})}),
+         kObjectiveMakespan, 5},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(Solve(test.shop, test.objective), test.value);
+        EXPECT_THAT(Orders(), test.orders);
+    }
+}
+
+TEST_F(Program, ReturnsEveryJobOfALongSequence)
+{
+    // With the bottleneck elsewhere the long sequence needs no search, which keeps the test quick.
+    TShop shop{.jobs = std::vector(250, Task(1))};
+    shop.jobs.push_back(Job({{1, 300}}));
+    EXPECT_EQ(Solve(shop, kObjectiveMakespan), 300);
+}
+
+TEST_F(Program, FailsSilentlyAndWritesNothing)
+{
+    WriteShop(folder, Shop({}, {Task(1)}));
+    EXPECT_EQ(Start({}), 1);
+    for (const char* code : {"3", "0", "8", "x"})
+        EXPECT_EQ(Start({code, "60"}), 1) << code;
+    std::filesystem::remove(folder.Path() / "_user.job");
+    EXPECT_EQ(Start({"1", "60"}), 1);
+    EXPECT_FALSE(folder.Has("_user.seq"));
+}
+
+class ProgramInEnvironment : public Program, public testing::WithParamInterface<int>
+{};
+
+TEST_P(ProgramInEnvironment, GivesValidAndRepeatableSchedules)
+{
+    const std::pair<int, std::string> objectives[] = {{1, "Cmax"},   {2, "Lmax"},    {4, "sum(C)"},
+                                                      {5, "sum(T)"}, {6, "sum(wC)"}, {7, "sum(wT)"}};
+    unsigned seed = 100 * GetParam();
+    for (const auto& [objective, name] : objectives) {
+        for (const bool setups : {false, true}) {
+            SCOPED_TRACE(name + (setups ? " with setups" : ""));
+            TShop shop = RandomShop({.environment = static_cast<EEnvironment>(GetParam()),
+                                     .seed = ++seed,
+                                     .releases = true,
+                                     .availabilityDates = true,
+                                     .setups = setups,
+                                     .partialRoutes = true});
+            shop.jobs[1].route.front().time = shop.jobs[4].route.back().time = 0;
+
+            // Starting the program takes longer than solving, so most runs call the library.
+            WriteExchangeFiles(shop, objective, folder.Path());
+            ASSERT_EQ(Vq::Run(*Vq::FindStrategy(objective), folder.Path()), 0);
+            const TSolverResult result = ReadResult(shop, folder.Path());
+            ASSERT_TRUE(result.IsValid()) << result.errors;
+            EXPECT_EQ(result.schedules[0].name, "General VQ Routine / " + name);
+
+            const std::string first = folder.Read("_user.seq");
+            if (setups && objective == kObjectiveMakespan)
+                Solve(shop, objective);
+            else
+                Vq::Run(*Vq::FindStrategy(objective), folder.Path());
+            EXPECT_EQ(folder.Read("_user.seq"), first);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ProgramInEnvironment, testing::Range(0, 6));
+
+} // namespace
