@@ -1,0 +1,248 @@
+#include "corvu/gui/dialogs/dialog_items.h"
+
+#include "corvu/foundation/text/exc_message.h"
+#include "corvu/gui/controls/cmb_owner.h"
+#include "corvu/res/dialogs_texts.h"
+#include "platform/text_codec.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace CorvuGui {
+namespace {
+
+constexpr const char* kIdProperty = "id";
+constexpr const char* kTextLimitProperty = "textLimit";
+
+void CollectItems(const QWidget& parent, std::vector<QWidget*>& items)
+{
+    for (QObject* child : parent.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        items.push_back(widget);
+        if (!dynamic_cast<TDialogItems*>(widget))
+            CollectItems(*widget, items);
+    }
+}
+
+QString ControlText(const QWidget* control)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (const auto* group = qobject_cast<const QGroupBox*>(control))
+        return group->title();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control))
+        return edit->toPlainText();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(control))
+        return edit->toPlainText();
+    return control ? control->property("text").toString() : QString();
+}
+
+// QLineEdit cuts every text to its maximum length, so the limit gives way to a longer one.
+void MakeRoomFor(QLineEdit& edit, const QString& text)
+{
+    const QVariant limit = edit.property(kTextLimitProperty);
+    edit.setMaxLength(std::max(limit.isValid() ? limit.toInt() : edit.maxLength(), int(text.size())));
+}
+
+void SetComboText(QComboBox& combo, const QString& text)
+{
+    const int exact = combo.findText(text);
+    combo.setCurrentIndex(exact >= 0 ? exact : combo.findText(text, Qt::MatchFixedString));
+    if (combo.isEditable())
+        combo.setEditText(text);
+}
+
+void SetControlText(QWidget* control, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        MakeRoomFor(*edit, text);
+        edit->setText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        SetComboText(*combo, text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A name such as "<b>" is not markup.
+        if (label->textFormat() == Qt::AutoText)
+            label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(text);
+    } else if (auto* plainEdit = qobject_cast<QPlainTextEdit*>(control)) {
+        plainEdit->setPlainText(text);
+    } else if (auto* richEdit = qobject_cast<QTextEdit*>(control)) {
+        richEdit->setPlainText(text);
+    }
+}
+
+// The checked button of an exclusive group refuses to be unchecked.
+void Uncheck(QAbstractButton& button)
+{
+    QButtonGroup* group = button.group();
+    const bool exclusiveGroup = group && group->exclusive();
+    const bool autoExclusive = button.autoExclusive();
+    if (exclusiveGroup)
+        group->setExclusive(false);
+    button.setAutoExclusive(false);
+    button.setChecked(false);
+    button.setAutoExclusive(autoExclusive);
+    if (exclusiveGroup)
+        group->setExclusive(true);
+}
+
+} // namespace
+
+int ControlId(const QObject* control)
+{
+    return control ? control->property(kIdProperty).toInt() : 0;
+}
+
+void SetControlId(QObject* control, int id)
+{
+    control->setProperty(kIdProperty, id);
+}
+
+std::vector<QWidget*> TDialogItems::GetDlgItems() const
+{
+    std::vector<QWidget*> items;
+    CollectItems(*m_host, items);
+    return items;
+}
+
+QWidget* TDialogItems::GetDlgItem(int id) const
+{
+    if (id == 0)
+        return nullptr;
+    const std::vector<QWidget*> items = GetDlgItems();
+    const auto found = std::ranges::find(items, id, ControlId);
+    return found != items.end() ? *found : nullptr;
+}
+
+void TDialogItems::ThrowMissingItem(int id)
+{
+    CorvuPrivate::ThrowLibMessage(IDS_LIB_MISSING_CONTROL, CString(std::to_string(id)));
+}
+
+CString TDialogItems::GetDlgItemText(int id) const
+{
+    const QWidget* control = GetDlgItem(id);
+    if (const auto* combo = dynamic_cast<const CCmbOwner*>(control); combo && !combo->isEditable())
+        return combo->GetString(combo->currentIndex());
+    return ToCString(ControlText(control));
+}
+
+void TDialogItems::SetDlgItemText(int id, const char* text) const
+{
+    SetControlText(GetDlgItem(id), ToQString(text));
+}
+
+void TDialogItems::SetDlgItemInt(int id, int value) const
+{
+    SetControlText(GetDlgItem(id), QString::number(value));
+}
+
+void TDialogItems::LimitDlgItemText(int id, int maxLength) const
+{
+    const auto* combo = FindItem<QComboBox>(id);
+    if (QLineEdit* edit = combo ? combo->lineEdit() : FindItem<QLineEdit>(id)) {
+        edit->setProperty(kTextLimitProperty, maxLength);
+        MakeRoomFor(*edit, edit->text());
+    }
+}
+
+void TDialogItems::GotoDlgItem(int id) const
+{
+    if (QWidget* control = GetDlgItem(id))
+        control->setFocus();
+    if (auto* edit = FindItem<QLineEdit>(id))
+        edit->selectAll();
+}
+
+void TDialogItems::EnableDlgItem(int id, bool enable) const
+{
+    if (QWidget* control = GetDlgItem(id))
+        control->setEnabled(enable);
+}
+
+void TDialogItems::EnableDlgItems(std::initializer_list<int> ids, bool enable) const
+{
+    for (const int id : ids)
+        EnableDlgItem(id, enable);
+}
+
+void TDialogItems::ShowDlgItem(int id, bool show) const
+{
+    if (QWidget* control = GetDlgItem(id))
+        control->setVisible(show);
+}
+
+void TDialogItems::ShowDlgItems(std::initializer_list<int> ids, bool show) const
+{
+    for (const int id : ids)
+        ShowDlgItem(id, show);
+}
+
+void TDialogItems::SetDlgItemReadOnly(int id, bool readOnly) const
+{
+    QWidget* control = GetDlgItem(id);
+    if (control && control->property("readOnly").isValid())
+        control->setProperty("readOnly", readOnly);
+}
+
+void TDialogItems::SetDlgItemsReadOnly(std::initializer_list<int> ids, bool readOnly) const
+{
+    for (const int id : ids)
+        SetDlgItemReadOnly(id, readOnly);
+}
+
+int TDialogItems::GetDlgItemCheck(int id) const
+{
+    const auto* button = FindItem<QAbstractButton>(id);
+    const auto* box = qobject_cast<const QCheckBox*>(button);
+    if (box && box->checkState() == Qt::PartiallyChecked)
+        return 2;
+    return button && button->isChecked() ? 1 : 0;
+}
+
+void TDialogItems::CheckDlgButton(int id, int state) const
+{
+    auto* button = FindItem<QAbstractButton>(id);
+    if (auto* box = qobject_cast<QCheckBox*>(button))
+        box->setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
+    else if (button && state == 1)
+        button->setChecked(true);
+    else if (button)
+        Uncheck(*button);
+}
+
+bool TDialogItems::IsDlgItemEnabled(int id) const
+{
+    const QWidget* control = GetDlgItem(id);
+    return control && control->isEnabledTo(m_host);
+}
+
+int TDialogItems::GetDlgRadioButton(int firstId, int count) const
+{
+    int index = 0;
+    while (index < count && !IsDlgItemChecked(firstId + index))
+        ++index;
+    return index;
+}
+
+void TDialogItems::SetDlgRadioButton(int firstId, int count, int index) const
+{
+    for (int i = 0; i < count; ++i)
+        CheckDlgButton(firstId + i, i == index);
+}
+
+} // namespace CorvuGui

@@ -1,0 +1,87 @@
+#include "corvu/gui/dialogs/widget_message_box.h"
+
+#include "corvu/foundation/app/message_box.h"
+#include "corvu/gui/dialogs/dialog_items.h"
+#include "corvu/gui/dialogs/help.h"
+#include "platform/text_codec.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QThread>
+
+namespace CorvuGui {
+namespace {
+
+struct TAnswer
+{
+    QMessageBox::StandardButton button;
+    int id;
+};
+
+/// The last answer is the cautious one, which Escape gives.
+std::vector<TAnswer> AnswersOf(unsigned type)
+{
+    constexpr TAnswer ok{QMessageBox::Ok, IDOK};
+    constexpr TAnswer cancel{QMessageBox::Cancel, IDCANCEL};
+    constexpr TAnswer yes{QMessageBox::Yes, IDYES};
+    constexpr TAnswer no{QMessageBox::No, IDNO};
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {ok, cancel};
+    case MB_YESNOCANCEL:
+        return {yes, no, cancel};
+    case MB_YESNO:
+        return {yes, no};
+    default:
+        return {ok};
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return (type & MB_TYPEMASK) == MB_OK ? QMessageBox::Warning : QMessageBox::Question;
+    }
+}
+
+int RunBox(const CString& text, unsigned type, unsigned helpId)
+{
+    QWidget* const modal = QApplication::activeModalWidget();
+    QMessageBox box(IconOf(type), QApplication::applicationDisplayName(), ToQString(text), {},
+                    modal ? modal : QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+
+    const std::vector<TAnswer> answers = AnswersOf(type);
+    for (const TAnswer& answer : answers)
+        SetControlId(box.addButton(answer.button), answer.id);
+    box.setDefaultButton(answers[(type & MB_DEFBUTTON2) && answers.size() > 1 ? 1 : 0].button);
+    box.setEscapeButton(answers.back().button);
+    new QShortcut(Qt::Key_F1, &box, [&box, helpId] { ShowHelp(box, helpId); });
+
+    box.exec();
+    return box.clickedButton() ? ControlId(box.clickedButton()) : answers.back().id;
+}
+
+} // namespace
+
+int ShowWidgetMessageBox(const CString& text, unsigned type, unsigned helpId)
+{
+    if (QThread::currentThread() == qApp->thread())
+        return RunBox(text, type, helpId);
+    int answer = IDCANCEL;
+    QMetaObject::invokeMethod(qApp, [&] { answer = RunBox(text, type, helpId); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
+
+} // namespace CorvuGui
