@@ -14,6 +14,8 @@ public:
 
     /// True only for the true state.
     constexpr operator bool() const { return m_value == kTrue; }
+    /// The number that the two-argument constructor takes.
+    constexpr int GetValue() const { return m_value; }
 
     constexpr bool operator==(const T3State& other) const = default;
     constexpr bool operator==(bool value) const { return *this == T3State(value); }

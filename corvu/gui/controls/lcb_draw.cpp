@@ -118,7 +118,7 @@ void TLCBDraw::Draw(std::span<const int> columnWidths)
 {
     CorvuIO::TStringTokenizerAlt columns(m_text, "\t\n");
     int x = GetRect().left();
-    for (std::size_t column = 0; !columns.TestEof(); x += columnWidths[column++]) {
+    for (std::size_t column = 0; !columns.IsEof(); x += columnWidths[column++]) {
         m_dc->TextOut(x, m_textTop, columns.ReadStr());
         if (columns.GetLastSeparator() == '\n' || column == columnWidths.size())
             break;

@@ -23,7 +23,8 @@ int CLstMask::FindEnabled(int start, int end, int step) const
 {
     if (count() == 0)
         return -1;
-    for (int index = std::clamp(start, 0, count() - 1); step > 0 ? index <= end : index >= end; index += step) {
+    for (int index = std::clamp(start, 0, count() - 1); step > 0 ? index <= end : index >= end;
+         index += step) {
         if (IsEnabled(index))
             return index;
     }

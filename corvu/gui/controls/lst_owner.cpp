@@ -415,8 +415,8 @@ void CLstOwner::DrawDropMarker()
         return;
     const QRect neighbour = visualItemRect(item(std::min(m_drop, count() - 1)));
     const int y = m_drop < count() ? neighbour.top() : BottomOf(neighbour);
-    QPainter(viewport()).fillRect(neighbour.left(), y - kMarkerWidth / 2, neighbour.width(), kMarkerWidth,
-                                  palette().text());
+    QPainter(viewport())
+        .fillRect(neighbour.left(), y - kMarkerWidth / 2, neighbour.width(), kMarkerWidth, palette().text());
 }
 
 bool CLstOwner::OnBeginDrag(int)

@@ -38,7 +38,8 @@ TDataUnit& TDataMass::InsertDU(std::unique_ptr<TDataUnit> unit)
 
 TDataUnit* TDataMass::FindDU(int id) const
 {
-    const auto found = std::ranges::find_if(m_units, [id](const auto& unit) { return unit->ContainsIdc(id); });
+    const auto found =
+        std::ranges::find_if(m_units, [id](const auto& unit) { return unit->ContainsIdc(id); });
     return found != m_units.end() ? found->get() : nullptr;
 }
 

@@ -37,7 +37,8 @@ void CDlg::ConnectControllers()
 {
     for (QWidget* control : GetDlgItems()) {
         if (const auto* button = qobject_cast<QAbstractButton*>(control))
-            connect(button, &QAbstractButton::clicked, this, &CDlg::OnControllerClicked, Qt::UniqueConnection);
+            connect(button, &QAbstractButton::clicked, this, &CDlg::OnControllerClicked,
+                    Qt::UniqueConnection);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QHelpEvent;
+
 namespace CorvuGui {
 
 class CDataExchange;

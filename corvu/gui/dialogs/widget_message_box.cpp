@@ -80,7 +80,8 @@ int ShowWidgetMessageBox(const CString& text, unsigned type, unsigned helpId)
     if (QThread::currentThread() == qApp->thread())
         return RunBox(text, type, helpId);
     int answer = IDCANCEL;
-    QMetaObject::invokeMethod(qApp, [&] { answer = RunBox(text, type, helpId); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { answer = RunBox(text, type, helpId); }, Qt::BlockingQueuedConnection);
     return answer;
 }
 
