@@ -163,7 +163,7 @@ void CDlgPrint::OnInitDialog()
     if (!m_strTitle.IsEmpty())
         setWindowTitle(windowTitle() + ": " + ToQString(m_strTitle));
 
-    Item<CBtnTxt>(idProperties).SetArrowTitle(CBtnTxt::arRight);
+    Item<CBtnTxt>(idProperties).SetArrowTitle(CBtnTxt::arrowRight);
     m_pageControls.Show(m_pageSettings);
     ShowDlgItem(idPrintToFile, !m_printSettings.hidePrintToFile);
     EnableDlgItem(idPrintToFile, !m_printSettings.disablePrintToFile);
