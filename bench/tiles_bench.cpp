@@ -67,5 +67,6 @@ int main(int argc, char** argv)
         {"workcenters", EKind::Workcenter, false, {20, 18}},
     };
     for (const TCase& test : cases)
-        std::printf("%-36s %6.1f ms, at scale 2 %6.1f ms\n", test.name, TimeRepaint(test, 1), TimeRepaint(test, 2));
+        std::printf("%-36s %6.1f ms, at scale 2 %6.1f ms\n", test.name, TimeRepaint(test, 1),
+                    TimeRepaint(test, 2));
 }

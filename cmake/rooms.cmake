@@ -11,6 +11,11 @@ function(orvik_publish_headers target scope)
     target_include_directories(${target} ${scope} ${root})
 endfunction()
 
+# CMake does not run moc and uic again when a sub-folder adds a source to the target, unless told so.
+function(orvik_rescan_qt_sources target)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+endfunction()
+
 # orvik_library_room(<name> [ROOMS <name>...] [PUBLIC <library>...] [PRIVATE <library>...])
 #
 # A room of Corvu_R. Its sources go to the target corvu_<name>; programs link Corvu::<name>.
@@ -23,6 +28,7 @@ function(orvik_library_room name)
     target_link_libraries(corvu_${name}_api INTERFACE ${arg_ROOMS} ${arg_PUBLIC})
 
     add_library(corvu_${name} OBJECT)
+    orvik_rescan_qt_sources(corvu_${name})
     target_link_libraries(corvu_${name} PRIVATE corvu_${name}_api ${arg_PRIVATE})
     target_link_libraries(Corvu_R PRIVATE corvu_${name})
 
@@ -37,6 +43,7 @@ endfunction()
 function(orvik_room target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE")
     add_library(${target} STATIC)
+    orvik_rescan_qt_sources(${target})
     orvik_publish_headers(${target} PUBLIC)
     target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()

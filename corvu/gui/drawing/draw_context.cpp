@@ -193,6 +193,8 @@ void TDrawContext::Stroke(const TShape& draw)
         pen.setWidth(thinnest);
     if (pen.style() != Qt::SolidLine)
         pen.setCapStyle(Qt::FlatCap);
+    else if (pen.widthF() == 1)
+        pen.setWidthF(1.001); // Qt's shortcut for a width of exactly 1 blurs slanted lines
 
     const bool wasSmooth = m_painter.testRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::Antialiasing);
@@ -263,9 +265,6 @@ void TDrawContext::DrawRect(const QRect& rect)
     Stroke([&](QPointF shift) {
         QPen pen = m_painter.pen();
         pen.setJoinStyle(Qt::MiterJoin);
-        // Half a pixel into the pattern, the dots lie on whole pixels.
-        if (pen.style() != Qt::SolidLine)
-            pen.setDashOffset(shift.x());
         m_painter.setPen(pen);
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(QRectF(rect.topLeft() + shift, rect.bottomRight() + shift));

@@ -148,6 +148,14 @@ bool CImageCv::LoadDisabledBitmap(unsigned id, TBitmapClass bitmapClass)
     return true;
 }
 
+void CImageCv::Fill(COLORREF color)
+{
+    if (m_image.depth() == 1)
+        m_image.fill(GetColorDiff(color, kWhite) < GetColorDiff(color, kBlack) ? 1u : 0u);
+    else
+        m_image.fill(ToQColor(color));
+}
+
 std::unique_ptr<TDrawContext> CImageCv::GetCDC()
 {
     TDeviceInfo device = m_device;

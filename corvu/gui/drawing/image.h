@@ -56,7 +56,7 @@ public:
     /// The picture's shape, embossed. A silver ground takes the class's colour, a transparent one stays.
     bool LoadDisabledBitmap(unsigned id, TBitmapClass bitmapClass);
 
-    void Fill(COLORREF color) { m_image.fill(ToQColor(color)); }
+    void Fill(COLORREF color);
     QBrush MakeBrush() const { return QBrush(m_image); }
 
     /// A context that draws into the image, which must not be null and must outlive it.

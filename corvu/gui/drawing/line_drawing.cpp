@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CorvuGui {
@@ -36,11 +37,15 @@ void DrawFocusRect(TDrawContext& dc, const QRect& rect, int width, COLORREF colo
 {
     const TDCStateSaver saver(dc);
     dc.SetPen(CreateDottedPen(color == kAutoColor ? GetColorAutoFg(dc) : color));
-    dc.SetBrush(QBrush());
-    int inset = 0;
-    do
-        dc.DrawRect(Deflated(rect, inset, inset));
-    while (++inset < width);
+    for (int inset = 0; inset < std::max(width, 1); ++inset) {
+        const QRect frame = Deflated(rect, inset, inset);
+        if (frame.isEmpty())
+            return;
+        dc.MoveTo(frame.topLeft());
+        for (const QPoint corner :
+             {frame.topRight(), frame.bottomRight(), frame.bottomLeft(), frame.topLeft()})
+            dc.LineTo(corner);
+    }
 }
 
 QPoint QuenGetOffset(QPoint from, QPoint to, int length)

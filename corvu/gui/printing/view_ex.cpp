@@ -23,7 +23,7 @@ void* TViewEx::operator new(std::size_t size)
     return ::operator new(size);
 }
 
-void TViewEx::operator delete(TViewEx* view, std::destroying_delete_t)
+void TViewEx::Destroy(TViewEx* view)
 {
     // Our own destructor would be too late: the renderer works on the derived view's data.
     view->ViewExAbortUpdate();

@@ -40,7 +40,11 @@ public:
     TViewEx& operator=(const TViewEx&) = delete;
 
     static void* operator new(std::size_t size);
-    static void operator delete(TViewEx* view, std::destroying_delete_t);
+    // As a call, GCC would mistake this for freeing the middle of the derived view.
+    [[gnu::always_inline]] static void operator delete(TViewEx* view, std::destroying_delete_t)
+    {
+        Destroy(view);
+    }
     /// Only frees the memory of a view whose constructor threw.
     static void operator delete(void* memory);
 
@@ -115,6 +119,7 @@ private:
         Corvu::T3State state = false;
     };
 
+    static void Destroy(TViewEx* view);
     TProgress GetProgress() const;
     void SetProgress(const TProgress& progress);
     /// Returns whether pages are left to the background part.

@@ -107,7 +107,8 @@ TEST(Tiles, ARouteIsDividedByTimeAndAnUnknownWorkcenterIsWhite)
         DrawTile(dc, blank, QRect(50, 0, 50, 30), "");
     });
     EXPECT_EQ(Paint([&](TDrawContext& dc) { DrawRoute(dc, route, kTile); }), expected);
-    EXPECT_EQ(Paint([&](TDrawContext& dc) { DrawRoute(dc, TRoute(), kTile); }), PaintTile(TID(EKind::Job), ""));
+    EXPECT_EQ(Paint([&](TDrawContext& dc) { DrawRoute(dc, TRoute(), kTile); }),
+              PaintTile(TID(EKind::Job), ""));
 }
 
 } // namespace

@@ -198,7 +198,8 @@ TEST(Image, CanBeDrawnOn)
         EXPECT_TRUE(IsMono(dc.get()));
         dc->FillRect(QRect(1, 1, 2, 2), kBlack);
     }
-    EXPECT_EQ(GetInkedArea(Paint(1, [&](TDrawContext& dc) { image.Draw(dc, QPoint(10, 20)); })), QRect(11, 21, 2, 2));
+    EXPECT_EQ(GetInkedArea(Paint(1, [&](TDrawContext& dc) { image.Draw(dc, QPoint(10, 20)); })),
+              QRect(11, 21, 2, 2));
 }
 
 TEST(SvgPictures, IconsAndCursorsLoad)

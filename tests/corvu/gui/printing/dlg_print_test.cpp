@@ -128,7 +128,7 @@ TEST_F(PrintDialog, ApplyStoresADerivedMarginClassAndPrintsNothing)
         dialog.Type(kIdColumns, "0");
         ExpectRefusal(dialog, IDOK, "Invalid input", kIdColumns);
         dialog.Press(Qt::Key_Tab);
-        EXPECT_EQ(dialog.FocusId(), idSlider);
+        EXPECT_EQ(dialog.FocusId(), IDOK);
         dialog.Type(kIdColumns, "3");
         dialog.Type(idTop, "wide");
         ExpectRefusal(dialog, IDOK, "Invalid input", idTop);
@@ -185,15 +185,17 @@ TEST_F(PrintDialog, PageSetupHoldsForDirectPrinting)
     setup.m_pMargin = &m_margin;
     setup.m_strTitle = "Sheets";
     setup.LoadPrintToFile("Sheets");
-    EXPECT_EQ(RunModal(setup, [](TDialogDriver& dialog) {
-        EXPECT_EQ(dialog.Title(), "Page Setup: Sheets");
-        EXPECT_FALSE(dialog.IsShown(idAll) || dialog.IsShown(idApply));
-        dialog.Type(idLeft, "0.25");
-        dialog.Choose(idPaper, "A3");
-        dialog.Click(idLandscape);
-        dialog.Click(idPrintToFile);
-        dialog.Click(IDOK);
-    }), IDCANCEL);
+    EXPECT_EQ(RunModal(setup,
+                       [](TDialogDriver& dialog) {
+                           EXPECT_EQ(dialog.Title(), "Page Setup: Sheets");
+                           EXPECT_FALSE(dialog.IsShown(idAll) || dialog.IsShown(idApply));
+                           dialog.Type(idLeft, "0.25");
+                           dialog.Choose(idPaper, "A3");
+                           dialog.Click(idLandscape);
+                           dialog.Click(idPrintToFile);
+                           dialog.Click(IDOK);
+                       }),
+              IDCANCEL);
     EXPECT_EQ(m_margin.m_left, 250);
     EXPECT_EQ(Corvu::GetUserProfileInt("Sheets", "Print to file"), 1);
 

@@ -9,6 +9,7 @@
 #include "tests/support/scratch_folder.h"
 
 #include <QAbstractScrollArea>
+#include <QLocale>
 #include <QProcess>
 #include <gmock/gmock.h>
 

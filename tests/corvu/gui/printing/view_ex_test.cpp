@@ -91,7 +91,10 @@ TEST_F(PageRendering, EveryWayOfFailingEndsTheUpdate)
 
     struct TThrowing : TViewEx
     {
-        Corvu::T3State ViewExUpdateFg(TDrawContext&, const TMargin*) override { throw std::runtime_error("no"); }
+        Corvu::T3State ViewExUpdateFg(TDrawContext&, const TMargin*) override
+        {
+            throw std::runtime_error("no");
+        }
     } throwing;
     EXPECT_THROW(throwing.ViewExUpdate(m_printer, nullptr, true), std::runtime_error);
     EXPECT_TRUE(throwing.ViewExHasUpdateFailed());
