@@ -12,15 +12,6 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-/// Its optima, by enumeration: makespan 18, maximum tardiness 4.
-TShop SmallShop()
-{
-    return {.jobs = {{0, 14, 1, {{0, 3}, {1, 5}, {2, 2}}},
-                     {2, 13, 3, {{1, 4}, {0, 2}, {2, 5}}},
-                     {0, 20, 2, {{2, 6}, {1, 3}, {0, 4}}},
-                     {5, 16, 4, {{0, 5}, {2, 3}, {1, 2}}}}};
-}
-
 class AvqChain : public testing::Test
 {
 protected:
@@ -47,7 +38,7 @@ protected:
 
 TEST_F(AvqChain, FindsTheOptimumOfASmallShop)
 {
-    const std::string output = Solve(SmallShop());
+    const std::string output = Solve(SmallJobShop());
     EXPECT_THAT(output, HasSubstr("Problem = 1 \nJobs: 4 Machines: 3\n"));
     EXPECT_THAT(output, HasSubstr("Max Lateness=4\n"));
     EXPECT_THAT(output, HasSubstr("Feasible problems VQD_GLS1 = 0 \n"));
@@ -58,7 +49,7 @@ TEST_F(AvqChain, FindsTheOptimumOfASmallShop)
 
 TEST_F(AvqChain, TakesDueDateZeroForNone)
 {
-    TShop shop = SmallShop();
+    TShop shop = SmallJobShop();
     shop.jobs[0].due = 0;
     EXPECT_THAT(Solve(shop), HasSubstr("Max Lateness=2\n"));
 
@@ -118,7 +109,7 @@ TEST_F(AvqChain, DeliversNothingFromTheFilesOfAnEarlierRun)
         {TShop{.workcenters = {{}, {}}}, "there are no jobs"},
     };
     for (const auto& [shop, message] : cases) {
-        Solve(SmallShop());
+        Solve(SmallJobShop());
         WriteExchangeFiles(shop, kObjectiveMaxTardiness, m_folder.Path());
         const TProgramResult run = RunChain();
         EXPECT_EQ(run.exitCode, 1);
@@ -134,7 +125,7 @@ TEST_F(AvqChain, RunsFromAFolderWithBlanksInItsPath)
     for (const char* name : {"RunAVQ", "Orvik2A", "AVQ", "A2Orvik"})
         std::filesystem::create_symlink(ProgramPath(name), programs / name);
 
-    WriteExchangeFiles(SmallShop(), kObjectiveMaxTardiness, m_folder.Path());
+    WriteExchangeFiles(SmallJobShop(), kObjectiveMaxTardiness, m_folder.Path());
     EXPECT_EQ(RunProgram({programs / "RunAVQ"}, m_folder.Path()).exitCode, 0);
     EXPECT_TRUE(m_folder.Has("_user.seq"));
 }

@@ -15,14 +15,6 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-TShop SmallShop()
-{
-    return {.jobs = {{0, 14, 1, {{0, 3}, {1, 5}, {2, 2}}},
-                     {2, 13, 3, {{1, 4}, {0, 2}, {2, 5}}},
-                     {0, 20, 2, {{2, 6}, {1, 3}, {0, 4}}},
-                     {5, 16, 4, {{0, 5}, {2, 3}, {1, 2}}}}};
-}
-
 class QuarryProgram : public testing::Test
 {
 protected:
@@ -69,7 +61,7 @@ TEST_F(QuarryProgram, FindsTheOptimaOfASmallShop)
     };
     for (const auto& [objective, opening, name, optimum] : cases) {
         SCOPED_TRACE(name);
-        const std::string output = Solve(SmallShop(), objective);
+        const std::string output = Solve(SmallJobShop(), objective);
         EXPECT_THAT(output, StartsWith(std::string("Objective Function: ") + opening));
         EXPECT_THAT(output, HasSubstr(" Step: " + std::to_string(optimum) + "\n"));
         EXPECT_THAT(output, EndsWith(objective == 6 ? "\nFinal Result: 137\n\nProgram finished!\n"
@@ -82,7 +74,7 @@ TEST_F(QuarryProgram, FindsTheOptimaOfASmallShop)
 
 TEST_F(QuarryProgram, HonoursAvailabilityDates)
 {
-    TShop shop = SmallShop();
+    TShop shop = SmallJobShop();
     shop.workcenters = {{}, {.machines = {{.release = 10}}}, {}};
     EXPECT_EQ(LastValue(Solve(shop, kObjectiveMakespan)), 24);
     EXPECT_EQ(m_result.Value(kObjectiveMakespan), 24);
@@ -90,7 +82,7 @@ TEST_F(QuarryProgram, HonoursAvailabilityDates)
 
 TEST_F(QuarryProgram, StopsAtAProvenOptimum)
 {
-    TShop shop = SmallShop();
+    TShop shop = SmallJobShop();
     for (TShopJob& job : shop.jobs)
         job.due = 999;
     EXPECT_EQ(Solve(shop, kObjectiveTardiness),
@@ -155,11 +147,11 @@ TEST_F(QuarryProgram, LeavesACompleteScheduleWheneverItIsKilled)
 
 TEST_F(QuarryProgram, RunsOnTheRealClock)
 {
-    WriteExchangeFiles(SmallShop(), kObjectiveMakespan, m_folder.Path());
+    WriteExchangeFiles(SmallJobShop(), kObjectiveMakespan, m_folder.Path());
     const TProgramResult run = RunProgram({ProgramPath("Quarry"), "1", "0", "ignored"}, m_folder.Path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.output, EndsWith("\nProgram finished!\n"));
-    EXPECT_EQ(ReadResult(SmallShop(), m_folder.Path()).Value(kObjectiveMakespan), LastValue(run.output));
+    EXPECT_EQ(ReadResult(SmallJobShop(), m_folder.Path()).Value(kObjectiveMakespan), LastValue(run.output));
 }
 
 TEST_F(QuarryProgram, RefusesWhatItCannotSolve)

@@ -12,14 +12,6 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
-TShop SmallJobShop()
-{
-    return {.jobs = {{0, 14, 1, {{0, 3}, {1, 5}, {2, 2}}},
-                     {2, 13, 3, {{1, 4}, {0, 2}, {2, 5}}},
-                     {0, 20, 2, {{2, 6}, {1, 3}, {0, 4}}},
-                     {5, 16, 4, {{0, 5}, {2, 3}, {1, 2}}}}};
-}
-
 std::string Repeated(const std::string& text, int count)
 {
     std::string result;

@@ -85,6 +85,16 @@ struct TShop
     std::vector<TShopJob> jobs = {};
 };
 
+/// Four jobs on three machines. The optima, by enumeration: makespan 18, maximum tardiness 4, total tardiness
+/// 5, weighted flow time 163, weighted tardiness 12.
+inline TShop SmallJobShop()
+{
+    return {.jobs = {{0, 14, 1, {{0, 3}, {1, 5}, {2, 2}}},
+                     {2, 13, 3, {{1, 4}, {0, 2}, {2, 5}}},
+                     {0, 20, 2, {{2, 6}, {1, 3}, {0, 4}}},
+                     {5, 16, 4, {{0, 5}, {2, 3}, {1, 2}}}}};
+}
+
 struct TRandomShopOptions
 {
     EEnvironment environment = EEnvironment::JobShop;
