@@ -23,3 +23,14 @@ constexpr bool IsWeightedObjective(int objective)
 {
     return objective >= kTotalWeightedFlowTime;
 }
+
+constexpr bool IsMaxObjective(int objective)
+{
+    return objective == kMakespan || objective == kMaxTardiness;
+}
+
+/// The running time is neither a sum nor a maximum.
+constexpr bool IsSumObjective(int objective)
+{
+    return objective != kRunningTime && !IsMaxObjective(objective);
+}
