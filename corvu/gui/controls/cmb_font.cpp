@@ -11,8 +11,11 @@ void CCmbFont::OnInit()
 {
     CCmbOwner::OnInit();
     for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
-        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family))
-            AddString(ToCString(family));
+        // A face that several foundries supply is listed as "Face [foundry]" for each.
+        const QString face = family.section(" [", 0, 0);
+        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family) &&
+            findText(face) < 0)
+            AddString(ToCString(face));
     }
 }
 

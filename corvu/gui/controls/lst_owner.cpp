@@ -34,6 +34,7 @@ CLstOwner::CLstOwner(QWidget* parent) : QListWidget(parent), TOwnerItems(TLCBDra
 {
     AttachView(*this, *this);
     setEditTriggers(NoEditTriggers);
+    setResizeMode(Adjust);
     m_scrollTimer.setInterval(TCursorSet::kScrollIntervalMs);
     connect(&m_scrollTimer, &QTimer::timeout, this, [this] { Corvu::Guarded([this] { AutoScroll(); }); });
     m_editTimer.setInterval(kEditDelayMs);
@@ -165,6 +166,11 @@ void CLstOwner::SetTopIndex(int index)
 
 int CLstOwner::GetVisibleRows() const
 {
+    // A wrapping view keeps room for its scroll bar, so its columns may be shorter than it is high.
+    for (int index = 1; IsMultipleColumn() && index < count(); ++index) {
+        if (visualItemRect(item(index)).top() == visualItemRect(item(0)).top())
+            return index;
+    }
     return viewport()->height() / GetItemHeight();
 }
 
@@ -222,7 +228,7 @@ int CLstOwner::PlaceInColumns(QPoint point, int& outside) const
 
     const int lastColumn = std::min(viewport()->width() / width, (count() - 1 - top) / rows);
     const int column = std::clamp(point.x() / width, 0, lastColumn);
-    return top + column * rows + (point.y() - topRect.top()) / GetItemHeight();
+    return top + column * rows + std::min((point.y() - topRect.top()) / GetItemHeight(), rows);
 }
 
 int CLstOwner::ItemFromPointAF(QPoint point) const

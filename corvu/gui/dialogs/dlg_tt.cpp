@@ -25,8 +25,11 @@ void NumberStandardButtons(const QDialogButtonBox& box)
         {QDialogButtonBox::No, IDNO},        {QDialogButtonBox::Help, ID_HELP},
     };
     for (const auto& [which, id] : kIds) {
-        if (QPushButton* button = box.button(which))
+        if (QPushButton* button = box.button(which)) {
             SetControlId(button, id);
+            // The style's stock pictures match neither ours nor the dialog's other buttons.
+            button->setIcon({});
+        }
     }
 }
 

@@ -43,7 +43,7 @@ public:
     void Create() { Initialize(); }
     void Create(TDialogForm form, QWidget* parent = nullptr);
 
-    /// Closes the dialog with a result. Called from OnInitDialog, it keeps the dialog from appearing.
+    /// Closes the dialog with a result. Called from OnInitDialog, it keeps a modal one from appearing.
     void EndDialog(int result);
 
     /// Makes a push button the one that Enter presses; at first that is IDOK.

@@ -62,7 +62,6 @@ protected:
     /// The user double-clicked an item of a list or tree.
     void OnDoubleClick(int id, std::function<void()> handler);
 
-    bool IsInitialized() const { return m_initialized; }
     /// Lets the next Initialize run OnInitDialog again.
     void ResetInitialized() { m_initialized = false; }
 

@@ -63,8 +63,11 @@ int RunBox(const CString& text, unsigned type, unsigned helpId)
     box.setTextFormat(Qt::PlainText);
 
     const std::vector<TAnswer> answers = AnswersOf(type);
-    for (const TAnswer& answer : answers)
-        SetControlId(box.addButton(answer.button), answer.id);
+    for (const TAnswer& answer : answers) {
+        QPushButton* button = box.addButton(answer.button);
+        SetControlId(button, answer.id);
+        button->setIcon({});
+    }
     box.setDefaultButton(answers[(type & MB_DEFBUTTON2) && answers.size() > 1 ? 1 : 0].button);
     box.setEscapeButton(answers.back().button);
     new QShortcut(Qt::Key_F1, &box, [&box, helpId] { ShowHelp(box, helpId); });
