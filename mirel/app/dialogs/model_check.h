@@ -1,0 +1,18 @@
+#pragma once
+
+#include "mirel/model/job.h"
+
+/// Fits the model to its environment and, with the user's consent, repairs it. True when a rule or a
+/// plug-in may run.
+bool CheckModel();
+
+/// Offers to take the operations on missing or repeated workcenters out of each of the jobs; they move to
+/// `removed`, whose holder deletes them. False when the user cancelled. Either way jobs may be left empty:
+/// follow with `RemoveInvalidJobs`.
+bool CheckRoutes(const TJobArray& jobs, TOperationArray& removed);
+
+/// Deletes the jobs that have no processing time left, and tells the Job Pool.
+void RemoveInvalidJobs();
+
+/// `CheckRoutes` with all its tidying up: the removed operations and the emptied jobs are deleted.
+bool RepairRoutes(const TJobArray& jobs);
