@@ -179,16 +179,18 @@ void DrawTile(TDrawContext& dc, const TID& object, const QRect& rect, const char
     const TTextAlign align = dc.GetTextAlign();
     const TDCStateSaver saver(dc);
 
-    dc.SetBrush(object.m_color);
-    dc.SetPen(GetBorderColor(highlighted), GetPenWidth(dc));
-    dc.DrawRect(rect);
-
+    dc.FillRect(rect, object.m_color);
     const QRect inner = Deflated(rect, 1, 1);
     const bool dotted = object.m_kind == EKind::Setup && GetUnit(dc) > 1;
     if (object.m_kind == EKind::Workcenter)
         DrawHatching(dc, inner, GetDecorationColor(object, highlighted));
     else if (dotted)
         DrawDots(dc, inner, GetDecorationColor(object, highlighted));
+
+    // The border comes after the decoration, which would cut into the wide pen of a printer.
+    dc.SetBrush(QBrush());
+    dc.SetPen(GetBorderColor(highlighted), GetPenWidth(dc));
+    dc.DrawRect(rect);
     if (crossed) {
         dc.DrawLine(rect.topLeft(), rect.bottomRight());
         dc.DrawLine(rect.bottomLeft(), rect.topRight());

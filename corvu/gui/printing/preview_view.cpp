@@ -28,7 +28,7 @@ constexpr std::pair<int, const char*> kPictures[] = {
     {IDOK, ":/corvu/pictures/preview_print.svg"},
     {CPreviewViewCv::idPrevious, ":/corvu/pictures/preview_previous.svg"},
     {CPreviewViewCv::idNext, ":/corvu/pictures/preview_next.svg"},
-    {CPreviewViewCv::idTwoPages, ":/corvu/pictures/preview_two_pages.svg"},
+    {CPreviewViewCv::idAllPages, ":/corvu/pictures/preview_all_pages.svg"},
     {CPreviewViewCv::idZoomIn, ":/corvu/pictures/preview_zoom_in.svg"},
     {CPreviewViewCv::idZoomOut, ":/corvu/pictures/preview_zoom_out.svg"},
 };
@@ -50,7 +50,7 @@ CPreviewViewCv::CPreviewViewCv(TViewPrinting& view, QPrinter& printer, TPrintInf
 
     OnClick(idPrevious, [this] { TurnPages(-1); });
     OnClick(idNext, [this] { TurnPages(+1); });
-    OnClick(idTwoPages, [this] { SetTwoPages(IsDlgItemChecked(idTwoPages)); });
+    OnClick(idAllPages, [this] { ShowAllPages(IsDlgItemChecked(idAllPages)); });
     for (const int id : {idZoomIn, idZoomOut}) {
         OnClick(id, [this, id] {
             m_pages->zoomIn(id == idZoomIn ? kZoomStep : 1 / kZoomStep);
@@ -126,28 +126,27 @@ void CPreviewViewCv::UpdatePageValid()
     m_pagesValid = GetLastPageOnScreen() <= m_pagesRecorded;
 }
 
-int CPreviewViewCv::GetPagesOnScreen() const
+bool CPreviewViewCv::ShowsAllPages() const
 {
-    return m_pages->viewMode() == QPrintPreviewWidget::SinglePageView ? 1 : 2;
+    return m_pages->viewMode() == QPrintPreviewWidget::AllPagesView;
 }
 
 int CPreviewViewCv::GetLastPageOnScreen() const
 {
-    return std::min(m_pages->currentPage() + GetPagesOnScreen() - 1, m_pages->pageCount());
+    return ShowsAllPages() ? m_pages->pageCount() : m_pages->currentPage();
 }
 
 void CPreviewViewCv::TurnPages(int direction)
 {
-    const int page = m_pages->currentPage() + direction * GetPagesOnScreen();
-    m_pages->setCurrentPage(std::max(1, std::min(page, m_pages->pageCount())));
+    m_pages->setCurrentPage(m_pages->currentPage() + direction);
     UpdateToolBar();
 }
 
-void CPreviewViewCv::SetTwoPages(bool twoPages)
+void CPreviewViewCv::ShowAllPages(bool allPages)
 {
-    m_pages->setViewMode(twoPages ? QPrintPreviewWidget::FacingPagesView
-                                  : QPrintPreviewWidget::SinglePageView);
-    m_pages->fitInView();
+    m_pages->setViewMode(allPages ? QPrintPreviewWidget::AllPagesView : QPrintPreviewWidget::SinglePageView);
+    if (!allPages)
+        m_pages->fitInView();
     UpdateToolBar();
 }
 
@@ -155,9 +154,9 @@ void CPreviewViewCv::UpdateToolBar()
 {
     const int page = m_pages->currentPage();
     const int count = m_pages->pageCount();
-    EnableDlgItem(idPrevious, page > 1);
-    EnableDlgItem(idNext, page < count);
-    EnableDlgItem(idTwoPages, count > 1);
+    EnableDlgItem(idPrevious, !ShowsAllPages() && page > 1);
+    EnableDlgItem(idNext, !ShowsAllPages() && page < count);
+    EnableDlgItem(idAllPages, count > 1);
     EnableDlgItem(idZoomIn, m_pages->zoomFactor() < kMaxZoom);
     EnableDlgItem(idZoomOut, m_pages->zoomFactor() > kMinZoom);
     SetDlgItemText(idPageNumber,

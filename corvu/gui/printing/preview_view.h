@@ -18,7 +18,7 @@ struct TPrintInfo;
 class CPreviewViewCv : public CDlgTT
 {
 public:
-    enum TControl { idPrevious = 30724, idNext, idTwoPages, idZoomIn, idZoomOut, idPageNumber };
+    enum TControl { idPrevious = 30724, idNext, idAllPages, idZoomIn, idZoomOut, idPageNumber };
 
     CPreviewViewCv(TViewPrinting& view, QPrinter& printer, TPrintInfo& info);
     ~CPreviewViewCv() override;
@@ -34,10 +34,10 @@ private:
     void OnDraw(QPrinter& printer);
     void OnTimer();
     void UpdatePageValid();
-    int GetPagesOnScreen() const;
+    bool ShowsAllPages() const;
     int GetLastPageOnScreen() const;
     void TurnPages(int direction);
-    void SetTwoPages(bool twoPages);
+    void ShowAllPages(bool allPages);
     void UpdateToolBar();
 
     TViewPrinting& m_view;
