@@ -1,11 +1,12 @@
 #pragma once
 
+#include "mirel/model/deletion_watch.h"
 #include "mirel/model/id.h"
 #include "mirel/model/id_array.h"
 #include "mirel/model/operation.h"
 
 /// A job and its route, which visits a workcenter at most once.
-class TJob : public TID
+class TJob : public TID, private TDeletionWatch::TWatched
 {
 public:
     explicit TJob(const char* name = "");

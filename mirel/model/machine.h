@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mirel/model/deletion_watch.h"
 #include "mirel/model/id.h"
 #include "mirel/model/id_array.h"
 #include "mirel/model/rel_stat.h"
@@ -8,7 +9,7 @@ class TOperation;
 class TWorkcenter;
 
 /// A machine of a workcenter, which owns it once it is added to the workcenter's machines.
-class TMachine : public TID, public TRelStat
+class TMachine : public TID, public TRelStat, private TDeletionWatch::TWatched
 {
 public:
     /// Unnamed, with the workcenter's availability date and status.

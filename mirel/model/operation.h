@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mirel/model/basic_types.h"
+#include "mirel/model/deletion_watch.h"
 
 #include "corvu/foundation/containers/keyed_array.h"
 #include "platform/cstring.h"
@@ -31,7 +32,7 @@ struct TTiming
 enum class ETimingRecord { Displayed, Working };
 
 /// One step of a job's route, which owns it.
-class TOperation
+class TOperation : private TDeletionWatch::TWatched
 {
 public:
     explicit TOperation(TJob* job, const char* workcenterName = "", int time = 1,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mirel/model/deletion_watch.h"
 #include "mirel/model/id.h"
 #include "mirel/model/id_array.h"
 #include "mirel/model/objective.h"
@@ -13,7 +14,7 @@ enum class EScheduleError { None, PlacedTwice, NotPlaced, Cycle };
 
 /// The order of work on every machine, and how good it is. A schedule points to operations and machines:
 /// it must go before any of them is deleted.
-class TSchedule : public TID
+class TSchedule : public TID, private TDeletionWatch::TWatched
 {
 public:
     /// Keeps an operation from starting before a time.

@@ -6,7 +6,7 @@ class TMachine;
 class TSchedule;
 
 /// The order in which one machine works in one schedule.
-class TSequence
+class TSequence : private TDeletionWatch::TWatched
 {
 public:
     explicit TSequence(TMachine* machine);

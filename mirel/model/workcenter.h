@@ -8,7 +8,7 @@
 inline constexpr TTime kNeverReady = INT64_MAX;
 
 /// A group of like machines that share their setup times. An ordinary workcenter has exactly one.
-class TWorkcenter : public TID, public TRelStat
+class TWorkcenter : public TID, public TRelStat, private TDeletionWatch::TWatched
 {
 public:
     /// Unnamed and without machines.
