@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/cstring.h"
+
+class CArchive;
+class CDocTmpSmart;
+class CException;
+
+/// The document of a window. It holds no data: it reads, writes and empties its part of the model, and
+/// announces that part's changes.
+class CDocSmart
+{
+public:
+    explicit CDocSmart(CDocTmpSmart& docTemplate) : m_template(docTemplate) {}
+    virtual ~CDocSmart() = default;
+    CDocSmart(const CDocSmart&) = delete;
+    CDocSmart& operator=(const CDocSmart&) = delete;
+
+    CDocTmpSmart& GetDocTemplate() const { return m_template; }
+
+    /// The name of the file, or the template's document name while there is none.
+    const CString& GetTitle() const { return m_title; }
+    virtual void SetTitle(const CString& title);
+    /// Absolute; empty for an untitled document.
+    const CString& GetPathName() const { return m_path; }
+    /// Also sets the title.
+    void SetPathName(const CString& path);
+    /// Shown in parentheses in the frame's title.
+    virtual CString GetSubtitle() const { return {}; }
+
+    /// True when there is nothing to show, save or print.
+    virtual bool IsEmpty() const { return true; }
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    virtual bool IsModifiedForTitle() const { return m_modified; }
+
+    /// To be called after every change of the model; brings all that depends on it up to date.
+    virtual void UpdateData(bool modified);
+    void UpdateAllViews();
+
+    /// Reading adds to the model.
+    virtual void Serialize(CArchive& /*archive*/) {}
+    virtual void DeleteContents() {}
+
+    /// Makes the document untitled and unmodified; its contents must have been deleted.
+    void OnNewDocument();
+    /// Reads a file into the emptied document. A failure is reported and leaves it empty and untitled.
+    virtual bool OnOpenDocument(const CString& path);
+    /// Writes the file, which becomes the document's. A failure is reported and leaves an older file whole.
+    bool OnSaveDocument(const CString& path);
+
+    // These return false when the user cancels or the saving fails. An empty document is never written.
+    /// Saves, asking for a name if the document has none or its file is read-only.
+    bool DoFileSave();
+    bool DoFileSaveAs();
+    /// Offers to save the changes, if there are any.
+    bool SaveModified();
+
+    void ReportSaveLoadException(CException& exception, bool saving) const;
+
+private:
+    CDocTmpSmart& m_template;
+    CString m_title;
+    CString m_path;
+    bool m_modified = false;
+};
