@@ -1,0 +1,6 @@
+#pragma once
+
+#include "mirel/app/view_factory.h"
+
+/// The workbench's views, for the application object.
+const TViewFactory& GetViewFactory();
