@@ -6,17 +6,31 @@
 #include "mirel/views/dlg_print_man.h"
 #include "mirel/views/margin_gantt.h"
 #include "mirel/views/view_gantt.h"
+#include "mirel/views/view_job.h"
+#include "mirel/views/view_log.h"
+#include "mirel/views/view_mch.h"
+#include "mirel/views/view_obj.h"
+#include "mirel/views/view_seq.h"
 
 namespace {
 
 TView* CreateView(CFrmSmart& frame)
 {
     switch (frame.GetTemplate().GetIndex()) {
+    case kMachinePark:
+        return new CViewMch(frame);
+    case kJobPool:
+        return new CViewJob(frame);
+    case kSequence:
+        return new CViewSeq(frame);
     case kGanttChart:
         return new CViewGantt(frame);
-    default:
-        return new CViewSmart(frame);
+    case kObjectiveChart:
+        return new CViewObj(frame);
+    case kLogBook:
+        return new CViewLog(frame);
     }
+    return new CViewSmart(frame);
 }
 
 std::unique_ptr<CorvuGui::TMargin> CreateGanttMargin(const CString& section)

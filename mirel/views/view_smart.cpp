@@ -99,6 +99,18 @@ CViewSmart::TDDSmart& CViewSmart::GetScreenDrawData()
     return *m_screenLayout;
 }
 
+void CViewSmart::OnUpdate()
+{
+    m_deletions.Reset();
+    UpdateLayout();
+}
+
+void CViewSmart::UpdateAfterDeletions()
+{
+    if (m_deletions.HasFired())
+        OnUpdate();
+}
+
 void CViewSmart::UpdateLayout()
 {
     UpdateScrollSizes();
@@ -214,6 +226,7 @@ void CViewSmart::DrawFrameCorner(TDrawContext& dc)
 void CViewSmart::paintEvent(QPaintEvent* event)
 {
     Corvu::Guarded([&] {
+        UpdateAfterDeletions();
         QPainter painter(viewport());
         TDrawContext dc(painter);
         SetClipRect(dc, event->rect());
@@ -238,15 +251,20 @@ void CViewSmart::scrollContentsBy(int dx, int dy)
 
 void CViewSmart::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        Corvu::Guarded(
-            [&] { OnClickAt(event->modifiers(), event->position().toPoint() + GetScrollPosition()); });
+    if (event->button() != Qt::LeftButton)
+        return;
+    Corvu::Guarded([&] {
+        UpdateAfterDeletions();
+        OnClickAt(event->modifiers(), event->position().toPoint() + GetScrollPosition());
+    });
 }
 
 void CViewSmart::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        Corvu::Guarded(
-            [&] { OnDoubleClickAt(event->modifiers(), event->position().toPoint() + GetScrollPosition()); });
-    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    Corvu::Guarded([&] {
+        UpdateAfterDeletions();
+        OnDoubleClickAt(event->modifiers(), event->position().toPoint() + GetScrollPosition());
+    });
 }

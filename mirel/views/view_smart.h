@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mirel/app/view.h"
+#include "mirel/model/deletion_watch.h"
 
 #include "corvu/gui/printing/view_temp_ex.h"
 
@@ -48,7 +49,7 @@ public:
     void InvalidateRect(const QRect& rect);
 
     QWidget& GetWidget() override { return *this; }
-    void OnUpdate() override { UpdateLayout(); }
+    void OnUpdate() override;
     QRect GetFrameBodyRect(CorvuGui::TDrawContext& dc, const QRect& outer) override;
     QRect GetHeaderRect(const QRect& outer, const QRect& body, int strip, bool printing) const override;
     QPoint GetScrollPosition() const override;
@@ -92,6 +93,10 @@ protected:
     /// Draws in the page's coordinates and the print font, before the page's strips and body.
     virtual void DrawPageMap(CorvuGui::TDrawContext& /*dc*/, TDDSmart& /*layout*/) {}
 
+    /// Updates the view if objects that it may point to have been deleted and the document has not said so
+    /// yet. Painting and clicks begin with this.
+    void UpdateAfterDeletions();
+
     TDDSmart& GetScreenDrawData();
     /// Takes the drawing's extent anew, fits the scroll bars to it, and repaints the body and the strips.
     void UpdateScrollSizes();
@@ -125,6 +130,7 @@ private:
     void PrintTitleAndMap(CorvuGui::TDrawContext& dc);
 
     CFrmSmart& m_frame;
+    TDeletionWatch m_deletions;
 
     std::unique_ptr<TDDSmart> m_screenLayout;
     QSize m_clientSize{0, 0};
