@@ -2,6 +2,8 @@
 
 #include "corvu/gui/dialogs/dlg.h"
 
+#include <QStyle>
+
 /// The base of the workbench's dialogs: data units without tool tips, and the labels and limits that
 /// several forms share.
 class CDlgA : public CorvuGui::CDlg
@@ -26,6 +28,9 @@ protected:
 
     /// A read-only edit has the dialog's colour, so that it does not invite typing.
     void SetReadOnly(int id, bool readOnly = true);
+
+    /// Shows one of the desktop's message icons in the control 600.
+    void SetMessageIcon(QStyle::StandardPixmap icon);
 
 private:
     void SetLabels(int firstId, int count, CString (*getText)(int index));

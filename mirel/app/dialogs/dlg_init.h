@@ -16,5 +16,7 @@ protected:
     void OnInitDialog() override;
 
 private:
+    bool CountsWorkcenters() const;
+
     int m_environment;
 };

@@ -11,4 +11,7 @@ public:
     CString m_face;
     int m_size = 0; ///< in points
     int m_confirmLevel = 0;
+
+protected:
+    void OnInitDialog() override;
 };

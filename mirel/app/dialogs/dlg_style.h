@@ -21,6 +21,7 @@ protected:
 private:
     CDlgStyle(const TID& object, int time);
 
+    bool IsSchedule() const { return m_id.m_kind == EKind::Schedule; }
     void OnSliderMoved(int channel);
     void OnChannelTyped(int channel);
 

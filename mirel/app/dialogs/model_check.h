@@ -2,6 +2,16 @@
 
 #include "mirel/model/job.h"
 
+/// Holds the operations that a route check took out, until no window shows them any more.
+class TRemovedOperations : public TOperationArray
+{
+public:
+    TRemovedOperations() = default;
+    TRemovedOperations(const TRemovedOperations&) = delete;
+    TRemovedOperations& operator=(const TRemovedOperations&) = delete;
+    ~TRemovedOperations() override { DestroyAll(); }
+};
+
 /// Fits the model to its environment and, with the user's consent, repairs it. True when a rule or a
 /// plug-in may run.
 bool CheckModel();

@@ -1,0 +1,72 @@
+#include "mirel/app/dialogs/model_check.h"
+
+#include "mirel/app/app_mirel.h"
+#include "mirel/app/dialogs/dlg_invalidate.h"
+#include "mirel/res/dialogs_texts.h"
+
+namespace {
+
+/// A single-operation shop has one workcenter. False when the user keeps the others.
+bool DeleteExtraWorkcenters()
+{
+    const int extra = Workcenters().GetSize() - 1;
+    if (GetShopType() != EShopType::Single || extra == 0)
+        return true;
+    if (CorvuGui::AfxMB2(MB_OKCANCEL, IDS_DELETE_EXTRA_WORKCENTERS, GetEnvironmentName(GetEnvironment())) !=
+        IDOK)
+        return false;
+    // The schedules point to the machines that are about to go.
+    if (!App().ClearSequences(true))
+        return false;
+    Workcenters().DestroyAt(1, extra);
+    App().UpdateData(kMachinePark, true);
+    return true;
+}
+
+} // namespace
+
+bool CheckModel()
+{
+    if (!HasWorkcenters())
+        return false;
+    FitJobsToShop();
+    return DeleteExtraWorkcenters() && RepairRoutes(Jobs());
+}
+
+bool CheckRoutes(const TJobArray& jobs, TOperationArray& removed)
+{
+    bool askEach = true;
+    bool changed = false;
+    // The caller's list may be one that an update of the Job Pool empties.
+    for (TJob* job : TJobArray(jobs)) {
+        if (job->IsRouteValid())
+            continue;
+        if (askEach) {
+            if (std::exchange(changed, false))
+                App().UpdateData(kJobPool, true);
+            const int answer = CDlgInvalidate(job->m_name).DoModal();
+            if (answer == IDCANCEL)
+                return false;
+            askEach = answer != CDlgInvalidate::kOkToAll;
+        }
+        job->ExtractBadOperations(removed);
+        changed = true;
+    }
+    if (changed)
+        App().UpdateData(kJobPool, true);
+    return true;
+}
+
+void RemoveInvalidJobs()
+{
+    if (RemoveEmptyJobs())
+        App().UpdateData(kJobPool, true);
+}
+
+bool RepairRoutes(const TJobArray& jobs)
+{
+    TRemovedOperations removed;
+    const bool accepted = CheckRoutes(jobs, removed);
+    RemoveInvalidJobs();
+    return accepted;
+}
