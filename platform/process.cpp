@@ -1,19 +1,19 @@
 #include "platform/process.h"
 
+#include "platform/session_guard.h"
+#include "platform/session_probe.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -90,79 +90,15 @@ struct TSpawnPlan
     posix_spawn_file_actions_t actions;
 };
 
-/// The entries of a folder of /proc that are named by a number. They may vanish at any moment.
-std::vector<fs::path> NumberedEntries(const fs::path& folder)
-{
-    std::vector<fs::path> entries;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (std::atoi(it->path().filename().c_str()) > 0)
-            entries.push_back(it->path());
-    }
-    return entries;
-}
-
-std::string FirstLine(const fs::path& file)
-{
-    std::string line;
-    std::ifstream stream(file);
-    std::getline(stream, line);
-    return line;
-}
-
-struct TTaskStatus
-{
-    char state = 'X';
-    int group = 0;
-
-    bool IsAlive() const { return state != 'X' && state != 'Z'; }
-    bool IsAsleep() const { return state == 'S'; }
-};
-
-TTaskStatus ReadStatus(const fs::path& task)
-{
-    // The fields follow the program's name, which is in parentheses and may itself hold any character.
-    const std::string line = FirstLine(task / "stat");
-    std::istringstream fields(line.substr(line.rfind(')') + 1));
-    TTaskStatus status;
-    int parent = 0;
-    fields >> status.state >> parent >> status.group;
-    return status;
-}
-
-std::vector<fs::path> LivingMembers(int group)
-{
-    std::vector<fs::path> members = NumberedEntries("/proc");
-    std::erase_if(members, [group](const fs::path& process) {
-        return getpgid(std::atoi(process.filename().c_str())) != group || !ReadStatus(process).IsAlive();
-    });
-    return members;
-}
-
-EInputWait SleeperInputWait(const fs::path& thread, const std::string& terminalPath)
-{
-    const std::string line = FirstLine(thread / "syscall");
-    if (line.empty())
-        return EInputWait::Perhaps;
-
-    std::istringstream fields(line);
-    long call = -1;
-    unsigned long descriptor = 0;
-    if (!(fields >> call >> std::hex >> descriptor) || (call != SYS_read && call != SYS_readv))
-        return EInputWait::No;
-
-    std::error_code error;
-    const fs::path source = fs::read_symlink(thread / "fd" / std::to_string(descriptor), error);
-    return source == terminalPath || source == "/dev/tty" ? EInputWait::Yes : EInputWait::No;
-}
-
 /// Only the started process is ours to wait for; the others are watched for a moment, so that none of
 /// them still writes files when the caller goes on.
-void AwaitEndOfGroup(int group)
+void AwaitEndOfSession(int session)
 {
     constexpr int kAttempts = 200;
-    for (int attempt = 0; attempt < kAttempts && !LivingMembers(group).empty(); ++attempt)
+    for (int attempt = 0; attempt < kAttempts && IsSessionAlive(session); ++attempt) {
+        KillSession(session);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 } // namespace
@@ -187,8 +123,11 @@ std::unique_ptr<CProcess> CProcess::Start(const TProcessSetup& setup)
                              NullTerminated(arguments).data(), NullTerminated(environment).data()) != 0)
         return nullptr;
     process->m_id = id;
-    return process;
+    process->m_guard = CSessionGuard::Start(id);
+    return process->m_guard ? std::move(process) : nullptr;
 }
+
+CProcess::CProcess() = default;
 
 CProcess::~CProcess()
 {
@@ -246,9 +185,10 @@ void CProcess::Kill()
 {
     if (m_id == 0)
         return;
-    kill(-m_id, SIGKILL);
+    KillSession(m_id);
     Wait();
-    AwaitEndOfGroup(m_id);
+    AwaitEndOfSession(m_id);
+    m_guard.reset();
     waitpid(m_id, nullptr, WNOHANG);
     m_id = 0;
 }
@@ -283,22 +223,5 @@ bool CProcess::WriteTerminal(std::string_view text)
 
 EInputWait CProcess::GetInputWait() const
 {
-    if (m_id == 0 || m_terminal < 0)
-        return EInputWait::No;
-
-    bool anyAwake = false;
-    bool anyUnknown = false;
-    for (const fs::path& process : LivingMembers(m_id)) {
-        for (const fs::path& thread : NumberedEntries(process / "task")) {
-            if (!ReadStatus(thread).IsAsleep()) {
-                anyAwake = true;
-                continue;
-            }
-            const EInputWait wait = SleeperInputWait(thread, m_terminalPath);
-            if (wait == EInputWait::Yes)
-                return wait;
-            anyUnknown |= wait == EInputWait::Perhaps;
-        }
-    }
-    return anyUnknown && !anyAwake ? EInputWait::Perhaps : EInputWait::No;
+    return m_id == 0 || m_terminal < 0 ? EInputWait::No : GetSessionInputWait(m_id, m_terminalPath);
 }

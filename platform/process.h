@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class CSessionGuard;
+
 /// What to start, and in which surroundings.
 struct TProcessSetup
 {
@@ -24,12 +26,12 @@ struct TProcessSetup
 
 enum class EInputWait {
     No,
-    Yes,     ///< a process of the group is blocked reading the terminal
-    Perhaps, ///< the whole group sleeps, and the system does not tell on what
+    Yes,     ///< a process of the session is blocked reading or polling the terminal
+    Perhaps, ///< the whole session sleeps, and the system does not tell on what
 };
 
-/// Another program, run in a process group of its own and without the caller's open files. Destroying the
-/// object ends whatever is left of the group.
+/// Another program, run in a session and process group of its own and without the caller's open files.
+/// Whatever is left of the session ends with this object, and with the caller should that be killed.
 class CProcess
 {
 public:
@@ -61,11 +63,12 @@ public:
     EInputWait GetInputWait() const;
 
 private:
-    CProcess() = default;
+    CProcess();
     bool OpenTerminal();
     void FetchExitCode(bool block);
 
-    int m_id = 0; ///< of the process and of its group; 0 once it is reaped
+    int m_id = 0; ///< of the process and of its session; 0 once it is reaped
+    std::unique_ptr<CSessionGuard> m_guard;
     std::optional<int> m_exitCode;
     int m_terminal = -1;
     std::string m_terminalPath;

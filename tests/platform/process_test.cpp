@@ -5,11 +5,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -100,20 +102,49 @@ TEST(Process, ConversesOverItsTerminalWithoutEcho)
     EXPECT_EQ(ReadToEnd(*process), "got 5\r\n");
 }
 
-TEST(Process, KillEndsTheWholeGroup)
+TEST(Process, SeesAProgramThatSelectsOnItsTerminal)
 {
-    const auto process = StartOnTerminal("trap '' HUP TERM; sleep 600 & echo $!; wait");
+    // With a time limit, this shell waits in select and reads only when there is something to read.
+    const auto process = StartOnTerminal("exec bash -c 'read -t 600 x'");
     ASSERT_TRUE(process);
-    const std::string child = std::to_string(std::stoi(ReadUntil(*process, "\n")));
+    EXPECT_TRUE(Eventually([&] { return process->GetInputWait() != EInputWait::No; }));
+}
+
+// The child ignores the terminal's hang-up, and "timeout" moves it to another group.
+constexpr char kStubbornScript[] =
+    R"(trap '' HUP TERM; timeout 600 sh -c 'trap "" HUP TERM; echo $$; exec sleep 600' & wait)";
+
+bool HasEnded(int id)
+{
+    std::string status;
+    std::getline(std::ifstream("/proc/" + std::to_string(id) + "/stat"), status);
+    return status.empty() || status.find(") Z") != std::string::npos;
+}
+
+TEST(Process, KillEndsAllThatItStarted)
+{
+    const auto process = StartOnTerminal(kStubbornScript);
+    ASSERT_TRUE(process);
+    const int child = std::stoi(ReadUntil(*process, "\n"));
     EXPECT_NE(process->GetInputWait(), EInputWait::Yes);
 
     process->Kill();
     EXPECT_EQ(process->GetExitCode(), 128 + 9);
-    EXPECT_TRUE(Eventually([&] {
-        std::string status;
-        std::getline(std::ifstream("/proc/" + child + "/stat"), status);
-        return status.empty() || status.find(") Z") != std::string::npos;
-    }));
+    EXPECT_TRUE(Eventually([&] { return HasEnded(child); }));
+}
+
+TEST(Process, DoesNotOutliveACallerThatIsKilled)
+{
+    const Testing::TScratchFolder folder;
+    const pid_t caller = fork();
+    if (caller == 0) {
+        const auto process = StartOnTerminal(kStubbornScript);
+        folder.Write("child", ReadUntil(*process, "\n"));
+        raise(SIGKILL);
+    }
+    ASSERT_EQ(waitpid(caller, nullptr, 0), caller);
+    const int child = std::stoi(folder.Read("child"));
+    EXPECT_TRUE(Eventually([&] { return HasEnded(child); }));
 }
 
 } // namespace
