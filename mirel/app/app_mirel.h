@@ -3,6 +3,7 @@
 #include "mirel/app/commands/command_target.h"
 #include "mirel/app/view_factory.h"
 #include "mirel/app/window_index.h"
+#include "mirel/model/deletion_watch.h"
 #include "mirel/model/model.h"
 
 #include "corvu/foundation/app/app_cv.h"
@@ -155,11 +156,13 @@ protected:
 
 private:
     void Prepare();
+    void RunRegistration(bool install);
     void ReadViewSettings();
     void CreateMainFrame();
     void CreateWindows();
     void ShowMainWindow();
     bool OpenCommandLineFile(const CString& path);
+    int GetConfirmLevel() const;
 
     void AddWorkspaceCommands();
     void OnNewWorkspace();
@@ -179,6 +182,7 @@ private:
 
     void AddScheduleCommands();
     void OnRule(unsigned id);
+    void StoreRuleSchedule(std::unique_ptr<TSchedule> schedule);
     void OnManualEntry();
     void OnCopySchedule();
     void OnEditSchedule();
@@ -208,6 +212,8 @@ private:
     TSchedule* m_activeSchedule = nullptr;
     TJobArray m_sortedJobs;
     TScheduleArray m_sortedSchedules;
+    TDeletionWatch m_sortedJobsWatch;
+    TDeletionWatch m_sortedSchedulesWatch;
 
     CString m_fontFace;
     int m_fontSize = 0; ///< in points

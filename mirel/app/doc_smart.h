@@ -37,12 +37,15 @@ public:
     /// To be called after every change of the model; brings all that depends on it up to date.
     virtual void UpdateData(bool modified);
     void UpdateAllViews();
+    virtual void UpdateFrameTitle();
 
     /// Reading adds to the model.
     virtual void Serialize(CArchive& /*archive*/) {}
+    /// Writes aside and renames. Throws `CException`.
+    void WriteFile(const CString& path);
     virtual void DeleteContents() {}
 
-    /// Makes the document untitled and unmodified; its contents must have been deleted.
+    /// Makes the document empty, untitled and unmodified, and updates the windows.
     void OnNewDocument();
     /// Reads a file into the emptied document. A failure is reported and leaves it empty and untitled.
     virtual bool OnOpenDocument(const CString& path);
@@ -56,7 +59,13 @@ public:
     /// Offers to save the changes, if there are any.
     bool SaveModified();
 
-    void ReportSaveLoadException(CException& exception, bool saving) const;
+    static void ReportSaveLoadException(const CException& exception, bool saving);
+
+    /// Reports a name that a document may not bear: those that begin with "_" are the plug-ins'.
+    static bool CheckFileName(const CString& path);
+
+    /// Has the view forget the model's objects, which are about to be deleted.
+    void ReleaseView() const;
 
 private:
     CDocTmpSmart& m_template;

@@ -77,8 +77,8 @@ public:
 
 private:
     void CreateNewFrame();
-    bool EmptyDocument();
-    void ReadDocument(const CString& path);
+    bool MayDiscardContents();
+    CString GetFileFilter() const;
 
     EWindow m_window;
     const TViewFactory& m_factory;

@@ -21,7 +21,7 @@ public:
     CDocTmpSmart& GetTemplate() const { return m_template; }
     TView* GetView() const;
     /// Takes the view's widget as a child.
-    void SetView(TView* view);
+    void SetView(TView& view);
     QToolBar& GetToolBar() const { return *m_toolBar; }
 
     /// Such as "Job Pool - bakery.job * (Flow Shop)"; also the title of printouts.

@@ -19,3 +19,8 @@ inline constexpr unsigned ID_LOG_LAST = 36999;
 /// Four recent files each for the Machine Park, the Job Pool, the Sequence and the whole workspace.
 inline constexpr unsigned ID_RECENT_WORKSPACE = 57628;
 inline constexpr unsigned ID_RECENT_LAST = 57631;
+
+constexpr bool IsAmong(unsigned id, unsigned first, unsigned last)
+{
+    return first <= id && id <= last;
+}

@@ -1,0 +1,105 @@
+#include "mirel/app/commands/convert_files.h"
+
+#include "mirel/app/app_mirel.h"
+#include "mirel/app/doc_tmp_smart.h"
+
+#include "corvu/foundation/io/file_parser.h"
+#include "corvu/foundation/io/folders.h"
+#include "corvu/foundation/io/paths.h"
+#include "corvu/foundation/text/exc_message.h"
+#include "corvu/foundation/text/string_spacer.h"
+#include "mirel/res/app_texts.h"
+#include "mirel/res/model_texts.h"
+#include "platform/file.h"
+
+#include <QScopeGuard>
+
+using CorvuIO::TTextParser;
+
+namespace {
+
+std::pair<int, int> ReadPair(TTextParser& lines)
+{
+    const CString line = lines.GetNext().ToString();
+    CorvuIO::TStringSpacer numbers(line);
+    const int first = numbers.ReadInt();
+    return {first, numbers.ReadInt()};
+}
+
+/// Empty at the end of the instances.
+CString ReadOutputPath(TTextParser& lines)
+{
+    if (lines.IsEof())
+        return {};
+    CString path = lines.GetNext().ToString();
+    if (!lines.IsEof())
+        lines.GetNext();
+    return lines.IsEof() || path.Trim() == "END" ? CString() : CorvuIO::ToNativePath(path);
+}
+
+void ReadJob(TTextParser& lines, int number, int machineCount)
+{
+    auto job = std::make_unique<TJob>(NumberedName('J', number));
+    job->SetRandomColor();
+    for (int step = 0; step < machineCount; ++step) {
+        const auto [machine, time] = ReadPair(lines);
+        if (machine < 0 || time < 1)
+            break;
+        if (machine == INT_MAX || !job->AddOperation(NumberedName('W', machine + 1), time))
+            ThrowBadOperation(job->m_name, EKind::Job);
+    }
+    if (job->m_route.GetSize() == 0)
+        Corvu::ThrowMessage(IDS_JOB_WITHOUT_OPERATIONS, job->m_name);
+    Jobs().Add(job.release());
+}
+
+void ReadShop(TTextParser& lines)
+{
+    const auto [jobCount, machineCount] = ReadPair(lines);
+    for (int index = 0; index < machineCount; ++index) {
+        TID id(EKind::Workcenter, NumberedName('W', index + 1));
+        id.SetRandomColor();
+        Workcenters().Add(new TWorkcenter(id, 1, 0, kDefaultStatus));
+    }
+    for (int index = 0; index < jobCount; ++index)
+        ReadJob(lines, index + 1, machineCount);
+}
+
+void WriteShop(const CString& path)
+{
+    CString folder;
+    CString name;
+    CorvuIO::SplitPath(path, folder, name);
+    CorvuIO::CheckDirectory(folder, true);
+    name.Truncate(name.GetLength() - CorvuIO::GetFileExtension(name).GetLength());
+    for (const EWindow window : {kMachinePark, kJobPool}) {
+        CDocTmpSmart& docTemplate = App().GetDocTemplate(window);
+        if (!docTemplate.SaveToPath(folder + name + docTemplate.GetFileExtension()))
+            Corvu::ThrowMessage(IDS_CANNOT_CREATE);
+    }
+}
+
+} // namespace
+
+CString NumberedName(char letter, int number)
+{
+    return letter + PadNumber(number, 2);
+}
+
+void ConvertFiles(const CString& path)
+{
+    CString inputFolder;
+    CString inputName;
+    CorvuIO::SplitPath(path, inputFolder, inputName);
+    CFile file(path, CFile::modeRead);
+    TTextParser lines(file);
+
+    for (CString output = ReadOutputPath(lines); !output.IsEmpty(); output = ReadOutputPath(lines)) {
+        const QScopeGuard emptyModel([] {
+            Jobs().DestroyAll();
+            Workcenters().DestroyAll();
+        });
+        ReadShop(lines);
+        WriteShop(CorvuIO::GetFullPath(output[0] == '/' ? output : inputFolder + output));
+    }
+}

@@ -1,0 +1,81 @@
+#include "mirel/app/file_dialogs.h"
+
+#include "corvu/foundation/app/message_box.h"
+#include "corvu/foundation/io/files.h"
+#include "corvu/foundation/io/paths.h"
+#include "mirel/res/app_texts.h"
+#include "platform/text_codec.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace {
+
+struct TFileDialogState
+{
+    TFilePrompt prompt;
+    QDir lastFolder = QDir::current();
+};
+
+TFileDialogState& State()
+{
+    static TFileDialogState state;
+    return state;
+}
+
+QStringList ToNameFilters(const CString& filter)
+{
+    const QStringList fields = ToQString(filter).split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int index = 0; index + 1 < fields.size(); index += 2) {
+        // "*.*" would hide the files without an extension.
+        const QString patterns = QString(fields[index + 1]).replace("*.*", "*").replace(';', ' ');
+        filters << fields[index].section('(', 0, 0).simplified() + " (" + patterns + ')';
+    }
+    return filters;
+}
+
+CString RunFileDialog(const TFileRequest& request)
+{
+    QWidget* const modal = QApplication::activeModalWidget();
+    QFileDialog dialog(modal ? modal : QApplication::activeWindow(), ToQString(request.title));
+    dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(ToNameFilters(request.filter));
+    dialog.setDefaultSuffix(ToQString(request.extension));
+
+    const QFileInfo initial(State().lastFolder, ToQString(request.initialPath));
+    if (initial.isDir()) {
+        dialog.setDirectory(initial.absoluteFilePath());
+    } else {
+        dialog.setDirectory(initial.dir());
+        if (request.saving || initial.exists())
+            dialog.selectFile(initial.fileName());
+    }
+
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString path = dialog.selectedFiles().value(0);
+    State().lastFolder = QFileInfo(path).dir();
+    return ToCString(path);
+}
+
+} // namespace
+
+CString PromptFileName(const TFileRequest& request)
+{
+    CString path = State().prompt ? State().prompt(request) : RunFileDialog(request);
+    if (path.IsEmpty() || !request.saving || path.View().ends_with(request.extension.View()))
+        return path;
+
+    // The dialog has asked about another name than the one that will be written.
+    path += request.extension;
+    if (CorvuIO::FileExists(path) && CorvuGui::AfxMB2(MB_YESNO, IDS_OVERWRITE_FILE, path) != IDYES)
+        return {};
+    return path;
+}
+
+TFilePrompt SetFilePrompt(TFilePrompt prompt)
+{
+    return std::exchange(State().prompt, std::move(prompt));
+}

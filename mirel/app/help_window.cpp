@@ -1,0 +1,118 @@
+#include "mirel/app/help_window.h"
+
+#include "mirel/res/model_texts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace {
+
+constexpr char kObjectName[] = "help";
+constexpr QSize kPreferredSize(900, 640);
+constexpr int kHeadingsWidth = 230;
+constexpr int kTextMargin = 16;
+constexpr int kDeepestListedLevel = 3;
+
+QString ReadManual()
+{
+    QFile file(":/mirel/docs/manual.md");
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+void CHelpWindow::Show(QWidget& window, const QString& topic)
+{
+    auto* help =
+        static_cast<CHelpWindow*>(window.findChild<QDialog*>(kObjectName, Qt::FindDirectChildrenOnly));
+    if (!help)
+        help = new CHelpWindow(window);
+    help->show();
+    help->raise();
+    help->activateWindow();
+    help->GoToTopic(topic);
+}
+
+void CHelpWindow::ShowContext(QWidget& window, unsigned helpId)
+{
+    const bool aboutNames = helpId == IDS_EMPTY_ID || helpId == IDS_DUPLICATE_ID || helpId == IDS_INVALID_ID;
+    Show(window,
+         aboutNames ? "Names and IDs" : window.windowTitle().section(" (", 0, 0).section(" - ", 0, 0));
+}
+
+CHelpWindow::CHelpWindow(QWidget& parent)
+    : QDialog(&parent), m_headings(new QListWidget), m_text(new QTextBrowser)
+{
+    setObjectName(kObjectName);
+    setWindowTitle("Orvik Help");
+
+    m_text->setSearchPaths({":/mirel/docs"});
+    m_text->setOpenLinks(false);
+    m_text->setMarkdown(ReadManual());
+    m_text->document()->setDocumentMargin(kTextMargin);
+    m_headings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListHeadings();
+    connect(m_headings, &QListWidget::currentRowChanged, this, &CHelpWindow::ScrollToHeading);
+    connect(m_text, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        if (link.hasFragment())
+            GoToTopic(link.fragment().replace('-', ' '));
+    });
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_headings);
+    splitter->addWidget(m_text);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kHeadingsWidth, kPreferredSize.width() - kHeadingsWidth});
+    (new QHBoxLayout(this))->addWidget(splitter);
+    resize(kPreferredSize.boundedTo(screen()->availableSize()));
+}
+
+void CHelpWindow::ListHeadings()
+{
+    for (QTextBlock block = m_text->document()->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        const int level = format.headingLevel();
+        if (level == 0)
+            continue;
+        // Markdown comes without any room around its headings.
+        format.setTopMargin(kTextMargin);
+        format.setBottomMargin(kTextMargin / 2);
+        QTextCursor(block).setBlockFormat(format);
+        if (level <= kDeepestListedLevel) {
+            const QString indent = level == kDeepestListedLevel ? "    " : "";
+            (new QListWidgetItem(indent + block.text(), m_headings))->setData(Qt::UserRole, block.position());
+        }
+    }
+}
+
+void CHelpWindow::GoToTopic(const QString& topic)
+{
+    const auto holdsTopic = [&topic](const QListWidgetItem* item) {
+        return item->text().replace('-', ' ').contains(QString(topic).replace('-', ' '), Qt::CaseInsensitive);
+    };
+    int row = 0;
+    while (row < m_headings->count() && !holdsTopic(m_headings->item(row)))
+        ++row;
+    m_headings->setCurrentRow(row < m_headings->count() ? row : 0);
+    ScrollToHeading(m_headings->currentRow());
+}
+
+void CHelpWindow::ScrollToHeading(int row)
+{
+    if (row < 0)
+        return;
+    const QTextDocument& manual = *m_text->document();
+    const QTextBlock heading = manual.findBlock(m_headings->item(row)->data(Qt::UserRole).toInt());
+    // The layout is lazy; the scroll range is right only once it has reached the end.
+    manual.documentLayout()->documentSize();
+    m_text->verticalScrollBar()->setValue(int(manual.documentLayout()->blockBoundingRect(heading).top()) -
+                                          kTextMargin);
+}
