@@ -64,6 +64,7 @@ bool PrintForEverySchedule(int windows)
 
 CDlgPrintMan::CDlgPrintMan(QWidget* parent) : CDlgA(Form<Ui::PrintWhatForm>(), parent)
 {
+    m_section = "Print What";
     AddDU<TMskDataUnit>("Print", idPrintFirst, m_print, kEveryWindow, 0, kWindowCount,
                         IDS_NO_WINDOW_TO_PRINT);
     AddDU<TMskDataUnit>("PrintAll", idAllSchedulesFirst, m_printAll, kScheduleWindows, 0, kWindowCount, 0);

@@ -1,0 +1,132 @@
+#include "tests/mirel/views/gantt_fixture.h"
+
+#include "corvu/gui/drawing/colors.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QScrollBar>
+
+using namespace CorvuGui;
+using namespace Testing;
+
+namespace {
+
+class GanttChart : public TGanttTest
+{
+protected:
+    static void Send(unsigned command) { ASSERT_TRUE(Gantt().SendCommand(command)) << command; }
+
+    /// The frame's client area as the repaints so far have left it, where `grab` would paint it all anew.
+    static QImage GetPainted()
+    {
+        QApplication::processEvents();
+        QWidget& pane = *Gantt().parentWidget();
+        const auto& window = dynamic_cast<const QImage&>(*pane.backingStore()->paintDevice());
+        return window.copy({pane.mapTo(pane.window(), QPoint()), pane.size()});
+    }
+
+    static QRect GetStrip(EStrip strip)
+    {
+        const CFrmSmart& frame = Gantt().GetFrame();
+        return Gantt().GetHeaderRect(frame.GetClientRect(), frame.GetBodyRect(), strip, false);
+    }
+};
+
+} // namespace
+
+TEST_F(GanttChart, FitsTheWindowAndZoomsByPowers)
+{
+    OpenChart(FlexibleShop(), {800, 280});
+    EXPECT_EQ(Layout().m_horizontalScale, 8);
+    EXPECT_EQ(Layout().m_verticalScale, 20);
+    EXPECT_EQ(Gantt().viewport()->size(), QSize(800, 280));
+
+    Send(ID_GANTT_SHORTER);
+    EXPECT_EQ(Layout().m_horizontalScale, 7.59375);
+    while (Gantt().SendCommand(ID_GANTT_SHORTER)) {
+    }
+    EXPECT_EQ(Layout().m_horizontalScale, 1);
+    Send(ID_GANTT_LONGER);
+    EXPECT_EQ(Layout().m_horizontalScale, 1.5);
+
+    Send(ID_GANTT_WIDER);
+    EXPECT_EQ(Layout().m_verticalScale, 38.443359375);
+    EXPECT_FALSE(Gantt().IsCommandEnabled(ID_GANTT_WIDER));
+    EXPECT_TRUE(Gantt().verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Gantt().horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Gantt().viewport()->size(), Gantt().GetClientSize());
+}
+
+TEST_F(GanttChart, FittingHasLimits)
+{
+    OpenChart({"Ordinary:\nWorkcenter: M\n", "Shop: Single\nJob: A\nOper: M;1;A\nJob: B\nOper: M;9989;A\n",
+               "Schedule: Long\nMachine: M\nOper: A\nOper: B\n"});
+    EXPECT_EQ(Layout().m_horizontalScale, 0.1);
+    EXPECT_EQ(Layout().m_verticalScale, 32);
+    EXPECT_EQ(TileOf("A", "M").width(), 1);
+
+    Gantt().GetFrame().close();
+    EXPECT_FALSE(Gantt().ZoomToFit());
+}
+
+TEST_F(GanttChart, OptionsNeedTheirDataAndAreRemembered)
+{
+    EXPECT_FALSE(Gantt().IsCommandEnabled(ID_GANTT_GRID_LINES));
+    OpenChart(ShopS());
+    EXPECT_FALSE(Gantt().IsCommandEnabled(ID_GANTT_LATE_JOBS));
+    EXPECT_FALSE(Gantt().IsCommandEnabled(ID_GANTT_STATUS_PAIRS));
+    const QImage plain = GetPainted();
+    Send(ID_GANTT_JOB_NAMES);
+    EXPECT_NE(GetPainted(), plain);
+
+    Restart();
+    EXPECT_FALSE(Gantt().IsCommandChecked(ID_GANTT_JOB_NAMES));
+    OpenChart(ShopS());
+    EXPECT_TRUE(Gantt().IsCommandChecked(ID_GANTT_JOB_NAMES));
+    EXPECT_FALSE(Gantt().IsCommandChecked(ID_GANTT_GRID_LINES));
+}
+
+TEST_F(GanttChart, ShowsUnavailableTimeSetupAndWorkInTurn)
+{
+    OpenChart({"Ordinary:\nWorkcenter: M\nRelease: 10\nSetup: A;B;20\n",
+               "Shop: Single\nJob: J\nRGB: 250;200;0\nOper: M;30;B\n", "Schedule: S\nMachine: M\nOper: J\n"});
+    const QImage body = GrabBody();
+    const auto colorsAt = [&](TTime time) {
+        std::set<COLORREF> colors;
+        const QPoint corner(Layout().TimeToX(time), TileOf("J", "M").center().y());
+        for (int i = 0; i < 64; ++i)
+            colors.insert(FromQColor(body.pixelColor(corner + QPoint(i % 8, i / 8))));
+        return colors;
+    };
+    using namespace testing;
+    constexpr COLORREF kJobColor = RGB(250, 200, 0);
+    EXPECT_THAT(colorsAt(5), AllOf(Contains(kWhite), SizeIs(Gt(1))));
+    EXPECT_THAT(colorsAt(20), AllOf(Contains(kJobColor), SizeIs(Gt(1))));
+    EXPECT_THAT(colorsAt(40), ElementsAre(kJobColor));
+    EXPECT_THAT(colorsAt(65), ElementsAre(GetSysColor(TSysColor::ButtonFace)));
+}
+
+TEST_F(GanttChart, RulerAndNamesFollowScrolling)
+{
+    OpenChart(FlexibleShop(), {500, 140});
+    for (const unsigned command : {ID_GANTT_GRID_LINES, ID_GANTT_JOB_NAMES, ID_GANTT_LONGER, ID_GANTT_WIDER})
+        Send(command);
+    const QImage before = GetPainted();
+
+    constexpr int kDx = 38;
+    constexpr int kDy = 22;
+    Gantt().horizontalScrollBar()->setValue(kDx);
+    GetPainted();
+    Gantt().verticalScrollBar()->setValue(kDy);
+    const QImage after = GetPainted();
+
+    const QRect ruler = GetStrip(kStripTop).adjusted(0, 0, -kDx, 0);
+    const QRect names = GetStrip(kStripLeft).adjusted(0, 0, 0, -kDy);
+    EXPECT_NE(after.copy(ruler), before.copy(ruler));
+    EXPECT_EQ(after.copy(ruler), before.copy(ruler.translated(kDx, 0)));
+    EXPECT_EQ(after.copy(names), before.copy(names.translated(0, kDy)));
+
+    // What was painted in slices shows no joints.
+    Gantt().parentWidget()->update();
+    EXPECT_EQ(GetPainted(), after);
+}
