@@ -55,5 +55,9 @@ function(orvik_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVIK_PROGRAM_DIR})
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${ORVIK_PROGRAM_DIR}
+        INSTALL_RPATH $ORIGIN)
+    add_dependencies(programs ${name})
+    install(TARGETS ${name} RUNTIME DESTINATION ${ORVIK_INSTALL_DIR})
 endfunction()
