@@ -6,6 +6,17 @@
 #include <QStyleOptionButton>
 
 namespace CorvuGui {
+namespace {
+
+/// Underlines one character of a text that is centred on a point of its top edge.
+void Underline(TDrawContext& dc, QPoint top, const QString& text, qsizetype index)
+{
+    const int left = top.x() - dc.GetTextExtent(text).width() / 2 + dc.GetTextExtent(text.left(index)).width();
+    const int y = top.y() + QFontMetrics(dc.GetFont()).ascent() + 1;
+    dc.FillRect(QRect(left, y, dc.GetTextExtent(text.mid(index, 1)).width(), 1), dc.GetTextColor());
+}
+
+} // namespace
 
 void CBtnTxt::SetTitle(const char* title)
 {
@@ -57,9 +68,12 @@ void CBtnTxt::Draw(TDrawContext& dc)
 {
     const QString title = ToQString(m_title);
     const int x = (m_draw.GetRect().left() + RightOf(m_draw.GetRect()) + 1) / 2;
+    const qsizetype mnemonic = title == GetPlainText() ? text().indexOf('&') : -1;
     const auto drawTitle = [&](int offset, int lighter, TSysColor automatic) {
         dc.SetTextColor(m_color == kAutoColor ? GetSysColor(automatic) : GetColorLighter(m_color, lighter));
         dc.TextOut(x + offset, m_draw.GetTextTop() + offset, title);
+        if (mnemonic >= 0)
+            Underline(dc, QPoint(x + offset, m_draw.GetTextTop() + offset), title, mnemonic);
     };
 
     dc.SetTextAlign(TTextAlign::Center);

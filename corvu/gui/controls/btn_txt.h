@@ -21,7 +21,7 @@ public:
     COLORREF GetColor() const { return m_color; }
     void SetColor(COLORREF color);
 
-    /// Without a tooltip, the button's text becomes its title.
+    /// Without a tooltip, the button's text becomes its title, with its mnemonic underlined.
     void EnableButtonToolTip(bool on) override;
 
     QSize sizeHint() const override;
