@@ -58,6 +58,8 @@ void CDlgA::OnInitDialog()
     CDlg::OnInitDialog();
     EnableToolTips(false);
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        // Of a text that is too long for its edit, the beginning shows.
+        edit->setCursorPosition(0);
         if (edit->isReadOnly())
             ShowReadOnlyState(*edit);
     }

@@ -51,7 +51,7 @@ void CDlgAddMch::OnInitDialog()
         MakeAddTitle();
     else
         FreezeCount(IDC_MACHINE_COUNT, IDC_MACHINE_COUNT_SPIN);
-    GotoDlgItem(IsEditingSeveral() ? IDC_MACHINE_COMMENT : IDC_MACHINE);
+    GotoDlgItem(IsEditingSeveral() ? IDC_RELEASE : IDC_MACHINE);
 }
 
 void CDlgAddMch::DoDataExchange(CDataExchange& dx)

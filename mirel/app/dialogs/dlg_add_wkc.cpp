@@ -91,7 +91,7 @@ void CDlgAddWkc::OnInitDialog()
     LimitTextLengths();
     EnableDlgItems({IDC_WORKCENTER, IDC_STYLE, IDC_STYLE_LABEL}, !IsEditingSeveral());
     SetReadOnly(IDC_WORKCENTER, m_idReadOnly);
-    GotoDlgItem(m_idReadOnly || IsEditingSeveral() ? IDC_WORKCENTER_COMMENT : IDC_WORKCENTER);
+    GotoDlgItem(m_idReadOnly || IsEditingSeveral() ? IDC_RELEASE : IDC_WORKCENTER);
 }
 
 void CDlgAddWkc::DoDataExchange(CDataExchange& dx)

@@ -19,8 +19,10 @@ namespace {
 constexpr int kCellSpacing = 3;
 constexpr int kGridMargin = 8;
 constexpr int kCellDigits = 6;
-/// The share of the screen that the dialog may take; beyond it the grid scrolls.
-constexpr double kLargestScreenShare = 0.92;
+constexpr int kMinGridDigits = 30;
+// The share of the screen that the grid may take; beyond it, it scrolls.
+constexpr int kMaxWidthPercent = 90;
+constexpr int kMaxHeightPercent = 78;
 
 /// Negative for a text that is no number.
 int TimeIn(const QLineEdit& cell)
@@ -38,7 +40,7 @@ CDlgSetup::CDlgSetup(TSetupMatrix& matrix, int dimension)
     m_grid = new QGridLayout(contents);
     m_grid->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, kGridMargin);
     m_grid->setSpacing(kCellSpacing);
-    m_grid->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_grid->setSizeConstraint(QLayout::SetFixedSize);
     m_scrollArea->setWidget(contents);
 
     Item<CSpinButton>(IDC_DIMENSION_SPIN).SetRange(1, kStatusCount);
@@ -104,7 +106,6 @@ void CDlgSetup::OnDimensionChanged()
 void CDlgSetup::Layout()
 {
     // Showing a cell in a visible grid would lay all of them out anew.
-    QWidget* contents = m_scrollArea->widget();
     m_grid->setEnabled(false);
     while (m_createdCount < m_dimension)
         CreateStatus(m_createdCount++);
@@ -122,7 +123,7 @@ void CDlgSetup::Layout()
     }
     m_grid->setEnabled(true);
     m_grid->invalidate();
-    contents->updateGeometry();
+    m_grid->activate();
     FitToGrid();
 }
 
@@ -161,15 +162,16 @@ void CDlgSetup::CreateCell(int row, int column)
 
 void CDlgSetup::FitToGrid()
 {
+    const QRect room = screen()->availableGeometry();
     const int frame = 2 * m_scrollArea->frameWidth();
-    m_scrollArea->setMinimumSize(m_grid->sizeHint() + QSize(frame, frame));
-    layout()->invalidate();
-    const QSize wanted = layout()->totalMinimumSize();
-    m_scrollArea->setMinimumSize(0, 0);
+    const QSize whole = m_grid->sizeHint() + QSize(frame, frame);
+    const QSize largest(room.width() * kMaxWidthPercent / 100, room.height() * kMaxHeightPercent / 100);
+    const int bar = whole.boundedTo(largest) == whole ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize least(kMinGridDigits * fontMetrics().horizontalAdvance('0'), 0);
+    m_scrollArea->setFixedSize((whole + QSize(bar, bar)).boundedTo(largest).expandedTo(least));
     layout()->activate();
 
-    const QRect room = screen()->availableGeometry();
-    resize(wanted.boundedTo(room.size() * kLargestScreenShare));
+    // The dialog grows to the right and downwards, but not off the screen.
     if (isVisible()) {
         const QRect outline = frameGeometry();
         move(std::max(std::min(x(), RightOf(room) - outline.width()), room.left()),

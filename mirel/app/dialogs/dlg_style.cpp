@@ -8,6 +8,8 @@
 #include "platform/text_codec.h"
 #include "ui_style.h"
 
+#include <QTimer>
+
 using namespace CorvuGui;
 
 namespace {
@@ -78,7 +80,8 @@ void CDlgStyle::OnInitDialog()
 
     auto& name = Item<QLineEdit>(IDC_NAME);
     name.setFocus();
-    name.setCursorPosition(0);
+    // Showing the dialog selects the whole name.
+    QTimer::singleShot(0, &name, [&name] { name.home(false); });
 }
 
 void CDlgStyle::OnSliderMoved(int channel)

@@ -6,6 +6,12 @@
 
 namespace {
 
+void AnnounceRemoval()
+{
+    App().UpdateData(kJobPool, true);
+    App().UpdateModelessWindows(nullptr);
+}
+
 /// A single-operation shop has one workcenter. False when the user keeps the others.
 bool DeleteExtraWorkcenters()
 {
@@ -43,7 +49,7 @@ bool CheckRoutes(const TJobArray& jobs, TOperationArray& removed)
             continue;
         if (askEach) {
             if (std::exchange(changed, false))
-                App().UpdateData(kJobPool, true);
+                AnnounceRemoval();
             const int answer = CDlgInvalidate(job->m_name).DoModal();
             if (answer == IDCANCEL)
                 return false;
@@ -53,14 +59,14 @@ bool CheckRoutes(const TJobArray& jobs, TOperationArray& removed)
         changed = true;
     }
     if (changed)
-        App().UpdateData(kJobPool, true);
+        AnnounceRemoval();
     return true;
 }
 
 void RemoveInvalidJobs()
 {
     if (RemoveEmptyJobs())
-        App().UpdateData(kJobPool, true);
+        AnnounceRemoval();
 }
 
 bool RepairRoutes(const TJobArray& jobs)

@@ -30,7 +30,8 @@ void ShowAndActivate(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    // qWaitForWindowActive would be content with an active owner, whose dialog gets no focus events yet.
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == window.window(); }));
 }
 
 CorvuGui::TDialogItems TDialogDriver::Owner(int id) const
