@@ -12,3 +12,9 @@ CDlgParameter::CDlgParameter() : CDlgA(Form<Ui::ParameterForm>())
     AddDU<TDblDataUnit>("K1", IDC_K1, m_k1, 1, 0, 1e-5, 1e5);
     AddDU<TDblDataUnit>("K2", IDC_K2, m_k2, 1, 0, 1e-6, 1e6);
 }
+
+void CDlgParameter::OnInitDialog()
+{
+    CDlgA::OnInitDialog();
+    GotoDlgItem(IDC_K1);
+}

@@ -10,4 +10,7 @@ public:
 
     double m_k1 = 1;
     double m_k2 = 1;
+
+protected:
+    void OnInitDialog() override;
 };
