@@ -11,7 +11,8 @@ namespace {
 /// Underlines one character of a text that is centred on a point of its top edge.
 void Underline(TDrawContext& dc, QPoint top, const QString& text, qsizetype index)
 {
-    const int left = top.x() - dc.GetTextExtent(text).width() / 2 + dc.GetTextExtent(text.left(index)).width();
+    const int left =
+        top.x() - dc.GetTextExtent(text).width() / 2 + dc.GetTextExtent(text.left(index)).width();
     const int y = top.y() + QFontMetrics(dc.GetFont()).ascent() + 1;
     dc.FillRect(QRect(left, y, dc.GetTextExtent(text.mid(index, 1)).width(), 1), dc.GetTextColor());
 }

@@ -25,7 +25,11 @@ void CDlgRoute::OnInitDialog()
     QFont bold = font();
     bold.setBold(true);
     Item(IDC_MESSAGE).setFont(bold);
-    m_grid.LoadRoute(m_route);
+    // A flow shop's grid cannot add lines, so jobs whose routes differ start from the default one.
+    TRoute shown = m_route;
+    if (shown.GetCount() == 0 && GetShopType() == EShopType::Flow)
+        shown.SetDefault();
+    m_grid.LoadRoute(shown);
     m_grid.FocusCurrentRow();
 }
 

@@ -68,7 +68,8 @@ std::string TDialogTest::RouteOf(const char* jobName)
         return "no such job";
     std::string text;
     for (const TOperation* operation : job->m_route) {
-        text += (text.empty() ? "" : " ") + operation->m_workcenterName.Str() + ";" + std::to_string(operation->m_time) + ";" + operation->m_status;
+        text += (text.empty() ? "" : " ") + operation->m_workcenterName.Str() + ";" +
+                std::to_string(operation->m_time) + ";" + operation->m_status;
     }
     return text;
 }

@@ -71,7 +71,8 @@ TEST_F(JobDialog, RefusesATakenIDButNotItsOwn)
         job.Type(IDC_JOB, "j1");
         job.Type(IDC_DUE, "4");
         job.Click(IDOK);
-        EXPECT_EQ(m_boxes.Take(), TTexts{"Duplicate job ID 'j1'.  Remember that the IDs are NOT case sensitive."});
+        EXPECT_EQ(m_boxes.Take(),
+                  TTexts{"Duplicate job ID 'j1'.  Remember that the IDs are NOT case sensitive."});
         EXPECT_EQ(job.FocusId(), IDC_JOB);
         job.Type(IDC_JOB, "j2");
         job.Click(IDOK);
@@ -202,12 +203,26 @@ TEST_F(RouteDialog, AFlowShopKeepsItsOrderAndItsZeroTimes)
     const TRoute before = route;
     CDlgRoute dialog(route);
     EXPECT_EQ(IDOK, RunModal(dialog, [](TDialogDriver& grid) {
-        EXPECT_EQ(grid.FocusId(), IDC_ROW_TIME);
-        for (const int id : {IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_INSERT_LINE, IDC_DELETE_LINE, IDC_ROW_WORKCENTER})
-            EXPECT_FALSE(grid.IsEnabled(id)) << id;
-        grid.Press(Qt::Key_Return);
-    }));
+                  EXPECT_EQ(grid.FocusId(), IDC_ROW_TIME);
+                  for (const int id :
+                       {IDC_MOVE_UP, IDC_MOVE_DOWN, IDC_INSERT_LINE, IDC_DELETE_LINE, IDC_ROW_WORKCENTER})
+                      EXPECT_FALSE(grid.IsEnabled(id)) << id;
+                  grid.Press(Qt::Key_Return);
+              }));
     EXPECT_EQ(route, before);
+}
+
+TEST_F(RouteDialog, FlowShopJobsWithDifferentRoutesCanBeGivenOne)
+{
+    MakeShop(EShopType::Flow, 2);
+    TJob& first = AddJob("J1", {{"W1", 3}, {"W2", 4}});
+    TJob& second = AddJob("J2", {{"W1", 2}, {"W2", 2}});
+    EditJobs({&first, &second}, [](TDialogDriver& job) {
+        const TDialogScript script([](TDialogDriver& grid) { grid.Type(IDC_ROW_TIME + 1, "6\n"); });
+        job.Click(IDC_EDIT_ROUTE);
+        job.Click(IDOK);
+    });
+    EXPECT_EQ(RouteOf("J1") + ", " + RouteOf("J2"), "W1;1;A W2;6;A, W1;1;A W2;6;A");
 }
 
 TEST_F(RouteDialog, LoadsAnotherJobsRouteWithItsOrphans)

@@ -65,7 +65,8 @@ TEST_F(WorkspaceDialog, DegradingAsksForEachSideAndReordersTheRoutes)
         workspace.Click(IDC_EDIT_ROUTE);
         workspace.Click(IDC_FIRST_ENVIRONMENT + 2);
         script.Then(Click(IDYES)).Then([](TDialogDriver& question) {
-            EXPECT_THAT(question.Text(IDC_MESSAGE), testing::HasSubstr("job environment from Job Shop to Flow Shop."));
+            EXPECT_THAT(question.Text(IDC_MESSAGE),
+                        testing::HasSubstr("job environment from Job Shop to Flow Shop."));
             question.Click(IDNO);
         });
         workspace.Click(IDOK);

@@ -88,7 +88,8 @@ TEST_F(ScheduleDialogs, StyleRefusesExtremeColoursAndTakenNames)
         style.Click(IDOK);
     });
     EXPECT_TRUE(CDlgStyle::EditSchedule(schedule));
-    EXPECT_EQ(std::tuple(schedule.m_name, schedule.m_color, schedule.m_values[kRunningTime]), std::tuple("Best", RGB(20, 20, 21), 8));
+    EXPECT_EQ(std::tuple(schedule.m_name, schedule.m_color, schedule.m_values[kRunningTime]),
+              std::tuple("Best", RGB(20, 20, 21), 8));
 }
 
 TEST_F(ScheduleDialogs, AJobsColourCanBeChosenBeforeItsName)

@@ -19,10 +19,10 @@ TEST_F(SmallDialogs, EnterPressesTheMainMenusFocusedButton)
     for (const int choice : {0, 3, int(CDlgMenu::kExit)}) {
         CDlgMenu dialog;
         EXPECT_EQ(IDOK, RunModal(dialog, [choice](TDialogDriver& menu) {
-            for (int step = 0; step < choice; ++step)
-                menu.Press(Qt::Key_Tab);
-            menu.Press(Qt::Key_Return);
-        }));
+                      for (int step = 0; step < choice; ++step)
+                          menu.Press(Qt::Key_Tab);
+                      menu.Press(Qt::Key_Return);
+                  }));
         EXPECT_EQ(dialog.m_choice, choice);
     }
 }
@@ -67,9 +67,9 @@ TEST_F(SmallDialogs, OnlyConfirmationsAboveLevelZeroCanBeSilenced)
 
     CDlgConfirm ordinary("Sure?", 2);
     EXPECT_EQ(IDNO, RunModal(ordinary, [](TDialogDriver& confirm) {
-        confirm.Click(IDC_STOP_ASKING);
-        confirm.Click(IDNO);
-    }));
+                  confirm.Click(IDC_STOP_ASKING);
+                  confirm.Click(IDNO);
+              }));
     EXPECT_TRUE(ordinary.m_stopAsking);
 }
 
@@ -94,7 +94,8 @@ TEST_F(SmallDialogs, OptionsKeepAFaceThatIsNotInstalled)
         options.Press(Qt::Key_Left);
         options.Click(IDOK);
     });
-    EXPECT_EQ(std::tuple(dialog.m_face, dialog.m_size, dialog.m_confirmLevel), std::tuple("No Such Face", 9, 1));
+    EXPECT_EQ(std::tuple(dialog.m_face, dialog.m_size, dialog.m_confirmLevel),
+              std::tuple("No Such Face", 9, 1));
 }
 
 TEST_F(SmallDialogs, TheRuleParametersAreCheckedAndRemembered)

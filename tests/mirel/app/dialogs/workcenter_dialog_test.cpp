@@ -88,7 +88,8 @@ TEST_F(WorkcenterDialog, TheNextRuleOffersToRemoveOrphans)
     const auto answer = [](std::string job, int button) {
         return [job, button](TDialogDriver& question) {
             EXPECT_EQ(question.Title(), "Invalid job");
-            EXPECT_EQ(question.Text(IDC_MESSAGE), "Job '" + job + "' has an invalid route.  Press OK to invalidate this job.");
+            EXPECT_EQ(question.Text(IDC_MESSAGE),
+                      "Job '" + job + "' has an invalid route.  Press OK to invalidate this job.");
             question.Click(button);
         };
     };
@@ -167,7 +168,9 @@ TEST_F(SetupDialog, TabRunsThroughTheGridRowByRow)
             setups.Press(Qt::Key_Tab);
             visited.push_back(setups.FocusId());
         }
-        EXPECT_THAT(visited, testing::ElementsAre(IDC_LOAD, Cell('A', 'A'), Cell('A', 'B'), Cell('A', 'C'), Cell('B', 'A'), Cell('B', 'B'), Cell('B', 'C'), Cell('C', 'A'), Cell('C', 'B'), Cell('C', 'C'), IDOK));
+        EXPECT_THAT(visited, testing::ElementsAre(IDC_LOAD, Cell('A', 'A'), Cell('A', 'B'), Cell('A', 'C'),
+                                                  Cell('B', 'A'), Cell('B', 'B'), Cell('B', 'C'),
+                                                  Cell('C', 'A'), Cell('C', 'B'), Cell('C', 'C'), IDOK));
     });
 }
 
@@ -188,7 +191,8 @@ TEST_F(SetupDialog, LoadsTheMatrixOfAnotherWorkcenter)
     RunModal(dialog, [&](TDialogDriver& setups) {
         setups.Type(Cell('D', 'D'), "1");
         setups.Click(IDC_LOAD);
-        EXPECT_EQ(m_boxes.Take(), TTexts{"There are no workcenters with non-zero setup matrices.  Nothing to load."});
+        EXPECT_EQ(m_boxes.Take(),
+                  TTexts{"There are no workcenters with non-zero setup matrices.  Nothing to load."});
 
         Workcenters()[1]->m_setups.SetAtGrow(0, 1, 2);
         const TDialogScript script([](TDialogDriver& load) {
