@@ -88,6 +88,12 @@ CString CreateUniqueFile(const CString& start)
     return path;
 }
 
+CString CreateUniqueFolder(const CString& start)
+{
+    std::string path = start.Str() + "XXXXXX";
+    return mkdtemp(path.data());
+}
+
 CString PrivateFolderIn(const CString& parent)
 {
     std::string path = fs::path(parent.Str()) / ("orvik-" + std::to_string(geteuid()));
@@ -98,8 +104,7 @@ CString PrivateFolderIn(const CString& parent)
         (status.st_mode & ACCESSPERMS) == S_IRWXU)
         return path;
 
-    path += "-XXXXXX";
-    return mkdtemp(path.data());
+    return CreateUniqueFolder(path + '-');
 }
 
 CString ProgramFile()

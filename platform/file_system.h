@@ -30,6 +30,8 @@ bool SetWriteTime(const CString& path, std::time_t time);
 /// Creates an empty file, open to its owner only, whose path is the start and a unique ending.
 /// Returns that path; empty on failure.
 CString CreateUniqueFile(const CString& start);
+/// The same for a folder. Its path does not end with "/".
+CString CreateUniqueFolder(const CString& start);
 
 /// A folder in the parent that belongs to this user and is closed to all others. It is the same for
 /// every run, unless somebody else has taken its name. Empty when none can be made.

@@ -11,6 +11,12 @@ class CProcess;
 /// The command of the first plug-in of the list; the others follow.
 inline constexpr int kFirstPluginCommand = 35000;
 
+/// In seconds.
+inline constexpr int kMaxTimeLimit = 9999;
+
+/// The mask of the seven objectives; the running time is none that a plug-in can pursue.
+inline constexpr int kAllPluginObjectives = 0xFE;
+
 /// The bits of a mask of data features.
 enum EDataFeature : int { kFeatureSetupTimes = 1 << 0, kFeatureAvailabilityDates = 1 << 1 };
 
