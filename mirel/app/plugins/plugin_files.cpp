@@ -45,7 +45,7 @@ void CopyWithPermissions(const CString& source, const CString& target)
 TPrivateFolder::TPrivateFolder() : m_path(FileSystem::CreateUniqueFolder(CorvuIO::GetTmpPath() + "plugin-"))
 {
     if (m_path.IsEmpty())
-        Corvu::ThrowMessage(IDS_CANNOT_CREATE_FILE);
+        Corvu::ThrowMessage(IDS_CANNOT_CREATE);
     m_path += '/';
 }
 
@@ -59,7 +59,7 @@ void CreateFolder(const CString& folder)
     std::error_code error;
     fs::create_directories(folder.Str(), error);
     if (error)
-        Corvu::ThrowMessage(IDS_CANNOT_CREATE_FILE);
+        Corvu::ThrowMessage(IDS_CANNOT_CREATE);
 }
 
 bool IsPlainName(const CString& name)
