@@ -61,7 +61,9 @@ CDlgPluginMan::CDlgPluginMan() : CDlgA(Form<Ui::PluginManagerForm>()), m_tree(It
 void CDlgPluginMan::OnInitDialog()
 {
     CDlgA::OnInitDialog();
-    SetReadOnly(IDC_PLUG_DESCRIPTION);
+    QPalette readOnly;
+    readOnly.setBrush(QPalette::Base, readOnly.window());
+    Item(IDC_PLUG_DESCRIPTION).setPalette(readOnly);
     m_tree.Fill(true);
     m_tree.setFocus();
 }

@@ -1,0 +1,228 @@
+#include "tests/mirel/app/plugins/plugin_fixture.h"
+
+#include "mirel/app/plugins/console_view.h"
+#include "tests/support/program_run.h"
+
+#include <QTest>
+#include <QTextBlock>
+
+#include <fstream>
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr char kNoSchedules[] = "No valid schedules were produced by the external algorithm.";
+
+class PluginRun : public TPluginTest
+{
+protected:
+    PluginRun() { OpenShopS(); }
+
+    /// Chooses the plug-in from the menu.
+    static void Run(const TPlugin& plugin, TDialogStep step)
+    {
+        Store({plugin});
+        const TDialogScript script(std::move(step));
+        Command(kFirstPluginCommand);
+    }
+
+    /// Writes a schedule and waits for a child that would sleep for ten minutes.
+    TPlugin MakeSleeper() const
+    {
+        return MakeScript("sleeper", kWriteSchedule + R"(sleep 600 & echo $! > "${0%/*}/child"; echo asleep; wait)");
+    }
+
+    bool HasSleeperEnded() const
+    {
+        std::string status;
+        std::getline(std::ifstream("/proc/" + std::to_string(std::stoi(m_folder.Read("child"))) + "/stat"), status);
+        return status.empty() || status.find(") Z") != std::string::npos;
+    }
+};
+
+void Answer(CConsoleView& console, const char* line)
+{
+    WaitUntil([&] { return !console.isReadOnly(); });
+    QTest::keyClicks(&console, line);
+    QTest::keyClick(&console, Qt::Key_Return);
+}
+
+std::string BoldText(const CConsoleView& console)
+{
+    std::string bold;
+    for (QTextBlock line = console.document()->begin(); line.isValid(); line = line.next()) {
+        for (const QTextLayout::FormatRange& range : line.textFormats()) {
+            if (range.format.fontWeight() == QFont::Bold)
+                bold += line.text().mid(range.start, range.length).toStdString();
+        }
+    }
+    return bold;
+}
+
+TEST_F(PluginRun, AConsoleProgramIsAnsweredAndDeliversItsSchedule)
+{
+    // The two bytes of the "é" arrive at different ticks.
+    const TPlugin plugin = MakeScript("asker", R"(printf 'Caf\303'; sleep 0.3; printf '\251 %s %s? ' "$1" "$2"
+        read runs; echo "got $runs"; ls -ld . > "${0%/*}/mode"; pwd > "${0%/*}/folder")" + kWriteSchedule);
+    Run(plugin, [](TDialogDriver& run) {
+        auto& console = run.Item<CConsoleView>(IDC_RUN_CONSOLE);
+        Answer(console, "5");
+        CloseWhenTitled("Ready")(run);
+        EXPECT_EQ(console.toPlainText().toStdString(), "Café 7 60? 5\ngot 5\n");
+        EXPECT_EQ(BoldText(console), "5");
+    });
+
+    ASSERT_THAT(ScheduleNames(), ElementsAre("Mine"));
+    EXPECT_EQ(ActiveSchedule(), Schedules()[0]);
+    EXPECT_THAT(Title(kSequence), HasSubstr("*"));
+    EXPECT_THAT(m_boxes.Take(), IsEmpty());
+    EXPECT_EQ(GetSimplifiedNames(), 0);
+    EXPECT_THAT(m_folder.Read("mode"), testing::StartsWith("drwx------"));
+    EXPECT_FALSE(std::filesystem::exists(CString(m_folder.Read("folder")).Trim().Str()));
+}
+
+TEST_F(PluginRun, AProgramInAWindowOfItsOwnIsAnsweredThere)
+{
+    TPlugin plugin = MakeScript("asker", "read code; exit $code");
+    plugin.m_runInWindow = true;
+    Run(plugin, [](TDialogDriver& run) {
+        auto& console = dynamic_cast<CConsoleView&>(*run.Window().findChild<QPlainTextEdit*>());
+        Answer(console, "3");
+        EXPECT_TRUE(console.isWindow() && console.isVisible());
+        CloseWhenTitled("Error (exit code 3)")(run);
+        EXPECT_FALSE(console.isVisible());
+    });
+}
+
+TEST_F(PluginRun, AnEnforcedLimitEndsItFiveSecondsLate)
+{
+    TPlugin plugin = MakeSleeper();
+    plugin.m_timeLimit = 1;
+    plugin.m_enforce = true;
+    Run(plugin, CloseWhenTitled("Timeout"));
+
+    EXPECT_TRUE(HasSleeperEnded());
+    ASSERT_THAT(ScheduleNames(), ElementsAre("Mine"));
+    EXPECT_GE(Schedules()[0]->m_values[kRunningTime], 6);
+    EXPECT_EQ(GetDefaultRunningTime(), 0);
+}
+
+TEST_F(PluginRun, TheButtonAndTheCloseBoxInterruptItButNoKeyDoes)
+{
+    const TDialogStep ways[] = {[](TDialogDriver& run) { run.Click(IDC_RUN_INTERRUPT); },
+                                [](TDialogDriver& run) { run.Window().close(); }};
+    for (const TDialogStep& interrupt : ways) {
+        Run(MakeSleeper(), [&](TDialogDriver& run) {
+            WaitUntil([&] { return run.Text(IDC_RUN_CONSOLE) == "asleep\n"; });
+            run.Press(Qt::Key_Escape);
+            run.Press(Qt::Key_Return);
+            EXPECT_TRUE(run.IsOpen());
+            EXPECT_FALSE(HasSleeperEnded());
+            interrupt(run);
+            EXPECT_FALSE(run.IsOpen());
+        });
+        EXPECT_TRUE(HasSleeperEnded());
+    }
+    EXPECT_EQ(Schedules().GetSize(), 2);
+}
+
+TEST_F(PluginRun, AFailureIsReportedOnceAndAddsNothing)
+{
+    const std::tuple<const char*, const char*, TMessageBoxes::TTexts> cases[] = {
+        {"exit 2", "Error (exit code 2)", {}},
+        {"kill -KILL $$", "Error (exit code 137)", {}},
+        {"true", "Ready", {kNoSchedules}},
+        {"head -c 5000 /bin/sh | tee _user.seq", "Ready", {kNoSchedules}},
+        {"mkfifo _user.seq", "Ready", {kNoSchedules}},
+    };
+    for (const auto& [commands, title, messages] : cases) {
+        SCOPED_TRACE(commands);
+        Run(MakeScript("failing", commands), CloseWhenTitled(title));
+        EXPECT_EQ(m_boxes.Take(), messages);
+    }
+
+    TPlugin missing = MakeScript("present", "true");
+    missing.m_programFile = "missing";
+    App().RunPlugin(missing);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre("Can't start \"" + m_folder.PathOf("missing") + "\" 7 60"));
+
+    EXPECT_THAT(ScheduleNames(), IsEmpty());
+    EXPECT_THAT(Title(kSequence), testing::Not(HasSubstr("*")));
+    EXPECT_EQ(GetSimplifiedNames(), 0);
+}
+
+TEST_F(PluginRun, OfAFloodTheEndIsKept)
+{
+    Run(MakeScript("flood", "seq 200000; head -c 1000000 /dev/zero | tr '\\0' x; echo; echo done; exit 1"),
+        [](TDialogDriver& run) {
+            CloseWhenTitled("Error (exit code 1)")(run);
+            EXPECT_THAT(run.Text(IDC_RUN_CONSOLE), testing::EndsWith("x\ndone\n"));
+            EXPECT_LE(run.Item<CConsoleView>(IDC_RUN_CONSOLE).blockCount(), 5000);
+        });
+}
+
+TEST_F(PluginRun, AsksAboutUnsupportedDataTheObjectiveAndTheLimit)
+{
+    TPlugin plugin = MakeScript("echo", R"(echo "$@" > "${0%/*}/arguments"; cp _user.job "${0%/*}"; exit 1)");
+    plugin.m_objectives = 0x36;
+    plugin.m_dataFeatures = kFeatureAvailabilityDates;
+    plugin.m_prompt = true;
+    Store({plugin});
+    App().WriteProfileInt("Heuristics", "Objective", kTotalWeightedTardiness);
+    const auto proceed = [](TDialogDriver& confirm) { confirm.Click(IDYES); };
+
+    TDialogScript script([](TDialogDriver& confirm) {
+        constexpr int kMessage = 1047;
+        EXPECT_EQ(confirm.Text(kMessage), "This algorithm does not support setup times.  Run anyway?");
+        confirm.Click(IDNO);
+    });
+    Command(kFirstPluginCommand);
+
+    script.Then(proceed).Then([](TDialogDriver& objective) {
+        EXPECT_TRUE(objective.IsChecked(IDC_PLUG_FIRST_OBJECTIVE + int(kMakespan)));
+        EXPECT_FALSE(objective.IsEnabled(IDC_PLUG_FIRST_OBJECTIVE + int(kLateJobs)));
+        objective.Click(IDC_PLUG_FIRST_OBJECTIVE + int(kTotalTardiness));
+        objective.Type(IDC_PLUG_TIME_LIMIT, "10");
+        objective.Click(IDOK);
+    });
+    script.Then([](TDialogDriver& run) {
+        EXPECT_THAT(run.Text(IDC_RUN_TIME), testing::EndsWith(" / 10 sec"));
+        CloseWhenTitled("Error (exit code 1)")(run);
+    });
+    Command(kFirstPluginCommand);
+    EXPECT_EQ(m_folder.Read("arguments"), "5 10\n");
+    EXPECT_THAT(m_folder.Read("_user.job"), testing::Not(testing::ContainsRegex("Weight: +3")));
+    EXPECT_EQ(Stored()[0].m_timeLimit, 60);
+
+    script.Then(proceed).Then([](TDialogDriver& objective) {
+        EXPECT_TRUE(objective.IsChecked(IDC_PLUG_FIRST_OBJECTIVE + int(kTotalTardiness)));
+    });
+    Command(kFirstPluginCommand);
+}
+
+using ExamplePlugin = TPluginTest;
+
+TEST_F(ExamplePlugin, SchedulesEveryExampleWorkspace)
+{
+    TPlugin plugin;
+    plugin.SetDefaults();
+    plugin.m_folder = SourcePath("examples/plugins/");
+    plugin.m_relativeFolder = false;
+    plugin.m_programFile = "due_date_order";
+
+    for (const std::string name : {"roastery", "print_shop", "bakery", "laundry", "joinery", "machine_shop"}) {
+        SCOPED_TRACE(name);
+        Restart();
+        OpenExample(name + ".job");
+        const TDialogScript script(CloseWhenTitled("Ready"));
+        App().RunPlugin(plugin);
+        EXPECT_THAT(ScheduleNames(), ElementsAre("Due date order"));
+        EXPECT_THAT(m_boxes.Take(), IsEmpty());
+    }
+}
+
+} // namespace
