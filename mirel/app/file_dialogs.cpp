@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include <algorithm>
+
 namespace {
 
 struct TFileDialogState
@@ -35,12 +37,12 @@ QStringList ToNameFilters(const CString& filter)
     return filters;
 }
 
-CString RunFileDialog(const TFileRequest& request)
+QStringList RunFileDialog(const TFileRequest& request, QFileDialog::FileMode mode)
 {
     QWidget* const modal = QApplication::activeModalWidget();
     QFileDialog dialog(modal ? modal : QApplication::activeWindow(), ToQString(request.title));
     dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(mode);
     dialog.setNameFilters(ToNameFilters(request.filter));
     dialog.setDefaultSuffix(ToQString(request.extension));
 
@@ -55,16 +57,16 @@ CString RunFileDialog(const TFileRequest& request)
 
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QString path = dialog.selectedFiles().value(0);
-    State().lastFolder = QFileInfo(path).dir();
-    return ToCString(path);
+    State().lastFolder = QFileInfo(dialog.selectedFiles().value(0)).dir();
+    return dialog.selectedFiles();
 }
 
 } // namespace
 
 CString PromptFileName(const TFileRequest& request)
 {
-    CString path = State().prompt ? State().prompt(request) : RunFileDialog(request);
+    const auto mode = request.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile;
+    CString path = State().prompt ? State().prompt(request) : ToCString(RunFileDialog(request, mode).value(0));
     if (path.IsEmpty() || !request.saving || path.View().ends_with(request.extension.View()))
         return path;
 
@@ -73,6 +75,16 @@ CString PromptFileName(const TFileRequest& request)
     if (CorvuIO::FileExists(path) && CorvuGui::AfxMB2(MB_YESNO, IDS_OVERWRITE_FILE, path) != IDYES)
         return {};
     return path;
+}
+
+std::vector<CString> PromptFileNames(const TFileRequest& request)
+{
+    std::vector<CString> paths;
+    if (!State().prompt)
+        std::ranges::transform(RunFileDialog(request, QFileDialog::ExistingFiles), std::back_inserter(paths), ToCString);
+    else if (const CString path = State().prompt(request); !path.IsEmpty())
+        paths.push_back(path);
+    return paths;
 }
 
 TFilePrompt SetFilePrompt(TFilePrompt prompt)

@@ -3,6 +3,7 @@
 #include "platform/cstring.h"
 
 #include <functional>
+#include <vector>
 
 /// What a file dialog is to ask for.
 struct TFileRequest
@@ -20,6 +21,9 @@ struct TFileRequest
 
 /// The absolute path of an existing file or, for saving, of one that may be replaced. Empty on Cancel.
 CString PromptFileName(const TFileRequest& request);
+
+/// The same for several existing files; none on Cancel. A replaced dialog gives one at most.
+std::vector<CString> PromptFileNames(const TFileRequest& request);
 
 using TFilePrompt = std::function<CString(const TFileRequest&)>;
 

@@ -60,7 +60,7 @@ void CAppMirel::AddScheduleCommands()
     OnCommandRange(ID_RULE_FIRST, ID_RULE_LAST, [this](unsigned id) { OnRule(id); });
     OnCommand(ID_MANUAL_ENTRY, [this] { OnManualEntry(); });
     OnCommandRange(
-        ID_PLUGIN_FIRST, ID_PLUGIN_LAST, [](unsigned) { /* plug-ins: OnRunPlugin(id); */ },
+        ID_PLUGIN_FIRST, ID_PLUGIN_LAST, [this](unsigned id) { OnRunPlugin(id); },
         [](unsigned id) { return TPlugin().LoadForCommand(int(id)); });
     OnCommandRange(
         ID_LOG_FIRST, ID_LOG_LAST, [this](unsigned id) { OnActivateSchedule(id); },

@@ -77,7 +77,7 @@ void CAppMirel::AddToolCommands()
         ID_TOOLS_OBJECTIVES, [this] { OnObjectives(); }, hasActive);
     OnCommand(
         ID_TOOLS_PERFORMANCE, [this] { OnShopPerformance(); }, hasActive);
-    // plug-ins: OnCommand(ID_TOOLS_PLUGIN_MANAGER, [this] { OnPluginManager(); });
+    OnCommand(ID_TOOLS_PLUGIN_MANAGER, [this] { OnPluginManager(); });
     OnCommand(ID_TOOLS_OPTIONS, [this] { OnOptions(); });
     OnCommand(ID_TOOLS_GENERIC_NAMES, [this] { OnGenericNames(); });
     OnCommand(ID_TOOLS_CONVERT_FILES, [this] { OnConvertFiles(); });

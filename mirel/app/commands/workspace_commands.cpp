@@ -10,6 +10,7 @@
 #include "mirel/app/doc_tmp_smart.h"
 #include "mirel/app/frm_main.h"
 #include "mirel/app/frm_smart.h"
+#include "mirel/app/plugins/doc_tmp_alg.h"
 #include "mirel/app/recent_file_list.h"
 #include "mirel/app/view.h"
 
@@ -188,7 +189,7 @@ bool CAppMirel::OpenWorkspace(const char* path, bool stopAtType)
 bool CAppMirel::OpenDocumentFile(const CString& path)
 {
     if (HasExtension(path, GetDocString(IDR_ALGORITHM_PACK, EDocString::FilterExtension))) {
-        // plug-ins: CDocTmpAlg::OpenDocumentFile(path);
+        CDocTmpAlg::OpenDocumentFile(path);
         return false;
     }
 

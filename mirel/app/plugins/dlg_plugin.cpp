@@ -12,7 +12,7 @@
 #include "mirel/app/plugins/tree_plug.h"
 #include "mirel/model/signal_beep.h"
 #include "mirel/res/dialogs_texts.h"
-#include "mirel/res/model_texts.h"
+#include "mirel/res/app_texts.h"
 #include "mirel/res/plugins_texts.h"
 #include "platform/text_codec.h"
 

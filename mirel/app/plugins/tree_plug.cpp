@@ -6,9 +6,11 @@
 #include "corvu/foundation/text/exc_message.h"
 #include "mirel/app/pictures.h"
 #include "mirel/model/name_rules.h"
+#include "mirel/res/app_texts.h"
 #include "mirel/res/plugins_texts.h"
 #include "platform/text_codec.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -87,7 +89,7 @@ bool CTreePlug::SaveToRegistry() const
 {
     const bool saved = TPlugin::ReplaceRegistryList(GetPlugins(*GetRoot()));
     if (!saved)
-        CorvuGui::AfxMB(IDS_PLUGIN_LIST_NOT_SAVED);
+        CorvuGui::AfxMB(IDS_SETTINGS_NOT_WRITTEN);
     return saved;
 }
 

@@ -41,13 +41,15 @@ public:
     {
         QTest::keyClicks(m_tree.focusWidget(), name);
         m_manager.Press(Qt::Key_Return);
-        QTest::qWait(0);
         QApplication::processEvents();
     }
 
     void Rename(const char* name, const char* newName) const
     {
-        Select(name);
+        // A click on the selected item starts an edit by itself, but only after a while.
+        if (Selected() != name)
+            Select(name);
+        m_tree.setFocus();
         m_manager.Press(Qt::Key_F2);
         EnterName(newName);
     }
@@ -146,19 +148,19 @@ TEST_F(PluginManager, ABadLimitHoldsTheSelectionUntilItIsRolledBack)
 
 TEST_F(PluginManager, StaysOpenWhenTheListCannotBeSaved)
 {
-    const fs::path settings = fs::path(std::getenv("XDG_CONFIG_HOME")) / "orvik";
     Manage([&](TDialogDriver& manager, const TTreeDriver& tree) {
         tree.Select("Folder");
         manager.Click(IDC_PLUG_REMOVE);
 
         // A file in the folder's place stops even a user who may write everywhere.
-        fs::rename(settings, settings.string() + ".kept");
+        const fs::path settings = fs::path(std::getenv("XDG_CONFIG_HOME")).parent_path();
+        fs::rename(settings, m_folder.PathOf("settings"));
         fs::copy_file(m_folder.PathOf("First"), settings);
         manager.Click(IDOK);
         fs::remove(settings);
-        fs::rename(settings.string() + ".kept", settings);
+        fs::rename(m_folder.PathOf("settings"), settings);
 
-        EXPECT_THAT(m_boxes.Take(), ElementsAre(StartsWith("Cannot save the plug-in list")));
+        EXPECT_THAT(m_boxes.Take(), ElementsAre("The list of plug-ins cannot be stored in the settings."));
         EXPECT_TRUE(manager.IsOpen());
     });
     EXPECT_EQ(StoredNames(), m_initialNames);

@@ -172,7 +172,7 @@ TEST_F(PluginRun, AsksAboutUnsupportedDataTheObjectiveAndTheLimit)
     plugin.m_dataFeatures = kFeatureAvailabilityDates;
     plugin.m_prompt = true;
     Store({plugin});
-    App().WriteProfileInt("Heuristics", "Objective", kTotalWeightedTardiness);
+    App().WriteUserInt("Heuristics", "Objective", kTotalWeightedTardiness);
     const auto proceed = [](TDialogDriver& confirm) { confirm.Click(IDYES); };
 
     TDialogScript script([](TDialogDriver& confirm) {
