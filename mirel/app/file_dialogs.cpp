@@ -66,7 +66,8 @@ QStringList RunFileDialog(const TFileRequest& request, QFileDialog::FileMode mod
 CString PromptFileName(const TFileRequest& request)
 {
     const auto mode = request.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile;
-    CString path = State().prompt ? State().prompt(request) : ToCString(RunFileDialog(request, mode).value(0));
+    CString path =
+        State().prompt ? State().prompt(request) : ToCString(RunFileDialog(request, mode).value(0));
     if (path.IsEmpty() || !request.saving || path.View().ends_with(request.extension.View()))
         return path;
 
@@ -81,7 +82,8 @@ std::vector<CString> PromptFileNames(const TFileRequest& request)
 {
     std::vector<CString> paths;
     if (!State().prompt)
-        std::ranges::transform(RunFileDialog(request, QFileDialog::ExistingFiles), std::back_inserter(paths), ToCString);
+        std::ranges::transform(RunFileDialog(request, QFileDialog::ExistingFiles), std::back_inserter(paths),
+                               ToCString);
     else if (const CString path = State().prompt(request); !path.IsEmpty())
         paths.push_back(path);
     return paths;

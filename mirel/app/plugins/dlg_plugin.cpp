@@ -11,8 +11,8 @@
 #include "mirel/app/plugins/plugin_control_ids.h"
 #include "mirel/app/plugins/tree_plug.h"
 #include "mirel/model/signal_beep.h"
-#include "mirel/res/dialogs_texts.h"
 #include "mirel/res/app_texts.h"
+#include "mirel/res/dialogs_texts.h"
 #include "mirel/res/plugins_texts.h"
 #include "platform/text_codec.h"
 
@@ -83,7 +83,8 @@ void CDlgPlugin::DoDataExchange(CDataExchange& dx)
     DDX_Check(dx, IDC_PLUG_SIMPLIFIED, m_plugin.m_simplifiedFormat);
     DDX_Mask(dx, IDC_PLUG_FIRST_FEATURE, kFeatureCount, m_plugin.m_dataFeatures);
     DDX_Mask(dx, IDC_PLUG_FIRST_OBJECTIVE, kObjectiveCount, m_plugin.m_objectives, IDS_SELECT_AN_OBJECTIVE);
-    DDX_Mask(dx, IDC_PLUG_FIRST_ENVIRONMENT, kEnvironmentCount, m_plugin.m_environments, IDS_SELECT_A_WORKSPACE);
+    DDX_Mask(dx, IDC_PLUG_FIRST_ENVIRONMENT, kEnvironmentCount, m_plugin.m_environments,
+             IDS_SELECT_A_WORKSPACE);
 }
 
 void CDlgPlugin::CheckName(CDataExchange& dx) const
@@ -184,7 +185,8 @@ bool CDlgPlugin::AddFile(const CString& name, bool select)
 
 void CDlgPlugin::OnBrowse()
 {
-    const CString path = PromptFileName({.filter = kAnyFileFilter, .initialPath = GetDlgItemText(IDC_PLUG_PROGRAM)});
+    const CString path =
+        PromptFileName({.filter = kAnyFileFilter, .initialPath = GetDlgItemText(IDC_PLUG_PROGRAM)});
     if (!path.IsEmpty())
         SetProgram(path);
 }

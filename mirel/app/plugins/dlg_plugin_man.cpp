@@ -55,7 +55,8 @@ CDlgPluginMan::CDlgPluginMan() : CDlgA(Form<Ui::PluginManagerForm>()), m_tree(It
 
     connect(&m_tree, &QTreeWidget::currentItemChanged, this,
             [this] { Corvu::Guarded([this] { OnSelectionChanged(); }); });
-    new CTreeDrag(m_tree, [this] { return Commit(); }, std::bind_front(&CDlgPluginMan::OnDrop, this));
+    new CTreeDrag(
+        m_tree, [this] { return Commit(); }, std::bind_front(&CDlgPluginMan::OnDrop, this));
 }
 
 void CDlgPluginMan::OnInitDialog()
@@ -105,7 +106,8 @@ void CDlgPluginMan::OnSelectionChanged()
         return;
     }
     // The tree is still busy with the click or the key, and would overrule a selection made now.
-    QMetaObject::invokeMethod(this, [this] { m_tree.setCurrentItem(m_current); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_tree.setCurrentItem(m_current); }, Qt::QueuedConnection);
 }
 
 void CDlgPluginMan::SelectCurrent()
@@ -117,8 +119,8 @@ void CDlgPluginMan::SelectCurrent()
 
     EnableDlgItems({IDC_PLUG_COPY, IDC_PLUG_REMOVE}, &item != m_tree.GetRoot());
     EnableDlgItems({IDC_PLUG_ADVANCED, IDC_PLUG_TIME_LIMIT, IDC_PLUG_PROMPT, IDC_PLUG_ENFORCE,
-                    IDC_PLUG_INFO_LABEL, IDC_PLUG_OBJECTIVES_LABEL, IDC_PLUG_LIMIT_GROUP, IDC_PLUG_LIMIT_LABEL,
-                    IDC_PLUG_SECONDS_LABEL},
+                    IDC_PLUG_INFO_LABEL, IDC_PLUG_OBJECTIVES_LABEL, IDC_PLUG_LIMIT_GROUP,
+                    IDC_PLUG_LIMIT_LABEL, IDC_PLUG_SECONDS_LABEL},
                    m_current != nullptr);
     EnableDlgItem(IDC_PLUG_ROLL_BACK, false);
 }
@@ -147,7 +149,8 @@ void CDlgPluginMan::OnNewFolder()
 {
     if (!Commit())
         return;
-    QTreeWidgetItem& item = CTreePlug::InsertItem("New Submenu", CTreePlug::InsertionPlace(GetSelectedItem()));
+    QTreeWidgetItem& item =
+        CTreePlug::InsertItem("New Submenu", CTreePlug::InsertionPlace(GetSelectedItem()));
     Select(item);
     m_tree.editItem(&item);
 }
@@ -156,7 +159,8 @@ void CDlgPluginMan::OnNewPlugin()
 {
     if (!Commit())
         return;
-    QTreeWidgetItem& item = CTreePlug::InsertItem("New Algorithm", CTreePlug::InsertionPlace(GetSelectedItem()));
+    QTreeWidgetItem& item =
+        CTreePlug::InsertItem("New Algorithm", CTreePlug::InsertionPlace(GetSelectedItem()));
     TPlugin plugin;
     plugin.SetDefaults();
     CTreePlug::AttachRecord(item, plugin);

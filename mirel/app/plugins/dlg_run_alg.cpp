@@ -99,7 +99,7 @@ void CDlgRunWin::showEvent(QShowEvent* event)
 {
     CDlgRunAlg::showEvent(event);
     if (m_mirror && !event->spontaneous())
-        QTimer::singleShot(0, this, &CDlgRunWin::ShowConsoleWindow);
+        ShowConsoleWindow();
 }
 
 void CDlgRunWin::hideEvent(QHideEvent* event)
@@ -119,7 +119,7 @@ void CDlgRunWin::ShowConsoleWindow()
 
     m_mirror->setGeometry(QRect(pair.topLeft(), m_mirror->sizeHint()));
     setGeometry(geometry().x(), pair.bottom() - height(), width(), height());
-    m_mirror->setVisible(isVisible());
+    m_mirror->show();
 }
 
 bool CDlgRunWin::eventFilter(QObject* watched, QEvent* event)

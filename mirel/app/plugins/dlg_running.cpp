@@ -154,7 +154,9 @@ void CDlgRunning::ShowOutcome(int exitCode)
     if (m_endState == EEndState::Normal && exitCode != 0)
         m_endState = EEndState::Error;
     const bool success = m_endState == EEndState::Normal;
-    const unsigned title = success ? IDS_RUN_READY : m_endState == EEndState::Error ? IDS_RUN_ERROR : IDS_RUN_TIMEOUT;
+    const unsigned title = success                          ? IDS_RUN_READY
+                           : m_endState == EEndState::Error ? IDS_RUN_ERROR
+                                                            : IDS_RUN_TIMEOUT;
     setWindowTitle(ToQString(Corvu::AfxString(title, Corvu::IntToStr(exitCode))));
 
     auto& button = Item<QPushButton>(IDC_RUN_INTERRUPT);

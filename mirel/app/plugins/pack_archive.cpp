@@ -28,7 +28,8 @@ void Require(bool condition)
         throw CFileException();
 }
 
-void CompressFile(archive* writer, const CString& folder, const CString& name, const TArchiveProgress& progress)
+void CompressFile(archive* writer, const CString& folder, const CString& name,
+                  const TArchiveProgress& progress)
 {
     CFile file(folder + name, CFile::modeRead);
     const TEntry entry(archive_entry_new(), archive_entry_free);

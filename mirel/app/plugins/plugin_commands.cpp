@@ -24,8 +24,8 @@ constexpr char kSequenceFile[] = "_user.seq";
 
 bool ConfirmUnsupportedFeatures(const TPlugin& plugin)
 {
-    const int used = (AnySetupTimes() ? kFeatureSetupTimes : 0) |
-                     (AnyAvailabilityDates() ? kFeatureAvailabilityDates : 0);
+    const int used =
+        (AnySetupTimes() ? kFeatureSetupTimes : 0) | (AnyAvailabilityDates() ? kFeatureAvailabilityDates : 0);
     const int unsupported = used & ~plugin.m_dataFeatures;
     return unsupported == 0 ||
            App().Confirm(IDS_FEATURES_NOT_SUPPORTED, kConfirmCrucial,

@@ -105,7 +105,8 @@ void CTreeDrag::Begin(QPoint pressed)
 
 void CTreeDrag::UpdateFeedback()
 {
-    QTreeWidgetItem* item = m_tree.viewport()->rect().contains(m_pointer) ? m_tree.itemAt(m_pointer) : nullptr;
+    QTreeWidgetItem* item =
+        m_tree.viewport()->rect().contains(m_pointer) ? m_tree.itemAt(m_pointer) : nullptr;
     SetTarget(IsAtOrBelow(item, m_dragged) ? nullptr : item);
     QApplication::changeOverrideCursor(
         m_target ? CorvuGui::LoadSvgCursor(PicturePath(m_copy ? "cursor_copy" : "cursor_move"), kArrowTip)

@@ -45,7 +45,8 @@ class CRenameDelegate : public QStyledItemDelegate
 public:
     using TRename = std::function<void(const QModelIndex&, const QString&)>;
 
-    CRenameDelegate(TRename rename, QObject* parent) : QStyledItemDelegate(parent), m_rename(std::move(rename))
+    CRenameDelegate(TRename rename, QObject* parent)
+        : QStyledItemDelegate(parent), m_rename(std::move(rename))
     {}
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override

@@ -22,16 +22,21 @@ namespace {
 class TTreeDriver
 {
 public:
-    explicit TTreeDriver(TDialogDriver& manager) : m_manager(manager), m_tree(manager.Item<CTreePlug>(IDC_PLUG_TREE))
+    explicit TTreeDriver(TDialogDriver& manager)
+        : m_manager(manager), m_tree(manager.Item<CTreePlug>(IDC_PLUG_TREE))
     {}
 
-    void Select(const char* name) const { QTest::mouseClick(m_tree.viewport(), Qt::LeftButton, {}, PointOf(name)); }
+    void Select(const char* name) const
+    {
+        QTest::mouseClick(m_tree.viewport(), Qt::LeftButton, {}, PointOf(name));
+    }
 
     void Drag(const char* name, const char* target, Qt::KeyboardModifiers keys = {}) const
     {
         QTest::mousePress(m_tree.viewport(), Qt::LeftButton, keys, PointOf(name));
         const QPoint end = PointOf(target);
-        QMouseEvent move(QEvent::MouseMove, end, m_tree.viewport()->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, keys);
+        QMouseEvent move(QEvent::MouseMove, end, m_tree.viewport()->mapToGlobal(end), Qt::NoButton,
+                         Qt::LeftButton, keys);
         QApplication::sendEvent(m_tree.viewport(), &move);
         QTest::mouseRelease(m_tree.viewport(), Qt::LeftButton, keys, end);
     }
@@ -41,6 +46,8 @@ public:
     {
         QTest::keyClicks(m_tree.focusWidget(), name);
         m_manager.Press(Qt::Key_Return);
+        // One turn ends the edit, and the next shows its refusal.
+        QApplication::processEvents();
         QApplication::processEvents();
     }
 
@@ -75,7 +82,8 @@ class PluginManager : public TPluginTest
 protected:
     PluginManager()
     {
-        std::vector plugins = {MakeScript("First", "true"), MakeScript("Inner", "true"), MakeScript("Last", "true")};
+        std::vector plugins = {MakeScript("First", "true"), MakeScript("Inner", "true"),
+                               MakeScript("Last", "true")};
         plugins[1].m_menuPath = "Folder\\Deep\\";
         Store(plugins);
     }
@@ -113,8 +121,9 @@ TEST_F(PluginManager, RearrangesTheMenuOnOkOnly)
     EXPECT_EQ(StoredNames(), m_initialNames);
 
     rearrangeAnd(IDOK);
-    EXPECT_THAT(StoredNames(), ElementsAre("First", "Folder\\Renamed", "Folder\\Deep\\Inner", "Folder\\Deep\\First",
-                                           "Folder\\Twin\\Inner", "Folder\\Twin\\First"));
+    EXPECT_THAT(StoredNames(),
+                ElementsAre("First", "Folder\\Renamed", "Folder\\Deep\\Inner", "Folder\\Deep\\First",
+                            "Folder\\Twin\\Inner", "Folder\\Twin\\First"));
     OpenShopS();
     const QAction* renamed = FindAction(kFirstPluginCommand + 1);
     ASSERT_TRUE(renamed);
@@ -259,8 +268,9 @@ TEST_F(PluginProperties, ListsTheFilesAfterAMissingOneAndChecksWhatIsDropped)
         Drop(properties, IDC_PLUG_PROGRAM, {other, other});
         Drop(properties, IDC_PLUG_PROGRAM, {kept});
         Drop(properties, IDC_PLUG_FILES, {kept, more, other});
-        EXPECT_THAT(m_boxes.Take(), ElementsAre("Only one file can be the executable.", "Invalid executable file.",
-                                                StartsWith("The additional files are required")));
+        EXPECT_THAT(m_boxes.Take(),
+                    ElementsAre("Only one file can be the executable.", "Invalid executable file.",
+                                StartsWith("The additional files are required")));
         EXPECT_EQ(files.selectedItems().size(), 2);
 
         for (const int answer : {IDNO, IDYES}) {

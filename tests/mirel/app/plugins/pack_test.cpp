@@ -117,8 +117,8 @@ TEST_F(Packs, CarryPluginsThatShareAFileAndImportOnlyOnce)
     const auto record = [](const std::string& name) {
         return String("X\\;" + name + ";Two\nlines;;;" + name + ";gemeinsam ü;;1;1;1;128;63;3;0;60;0;0;");
     };
-    EXPECT_TRUE(pack.starts_with(String("ORVIK Algorithm File") + String("A") + record("one") + record("two") +
-                                 String("") + Integer(3)));
+    EXPECT_TRUE(pack.starts_with(String("ORVIK Algorithm File") + String("A") + record("one") +
+                                 record("two") + String("") + Integer(3)));
 
     Import(pack);
     Import(pack);
@@ -141,7 +141,8 @@ TEST_F(Packs, GiveFilesPlainModesAndReplaceLinksInsteadOfFollowingThem)
 {
     fs::create_directory(m_folder.PathOf("root/Acme"));
     fs::create_symlink(m_folder.Write("victim", "mine"), m_folder.PathOf("root/Acme/data"));
-    Import(TPack{.fileCount = 2, .data = Archive({{"run", AE_IFREG | 06700}, {"data", AE_IFREG | 0666}})}.Bytes());
+    Import(TPack{.fileCount = 2, .data = Archive({{"run", AE_IFREG | 06700}, {"data", AE_IFREG | 0666}})}
+               .Bytes());
 
     EXPECT_THAT(StoredNames(), ElementsAre("Acme\\Solver"));
     EXPECT_EQ(ModeOf("root/Acme/run"), 0755);
@@ -154,7 +155,9 @@ TEST_F(Packs, ABadOneChangesNothing)
     const std::string sound = TPack().Bytes();
     std::string changed = sound;
     changed[changed.size() - 12] ^= 1;
-    const auto withSecond = [](TEntry entry) { return TPack{.fileCount = 2, .data = Archive({{"run"}, entry})}.Bytes(); };
+    const auto withSecond = [](TEntry entry) {
+        return TPack{.fileCount = 2, .data = Archive({{"run"}, entry})}.Bytes();
+    };
     const std::pair<const char*, std::string> cases[] = {
         {"title", TPack{.title = "Orvik Algorithm File"}.Bytes()},
         {"vendor outside", TPack{.vendor = "../x"}.Bytes()},

@@ -33,13 +33,15 @@ protected:
     /// Writes a schedule and waits for a child that would sleep for ten minutes.
     TPlugin MakeSleeper() const
     {
-        return MakeScript("sleeper", kWriteSchedule + R"(sleep 600 & echo $! > "${0%/*}/child"; echo asleep; wait)");
+        return MakeScript("sleeper",
+                          kWriteSchedule + R"(sleep 600 & echo $! > "${0%/*}/child"; echo asleep; wait)");
     }
 
     bool HasSleeperEnded() const
     {
         std::string status;
-        std::getline(std::ifstream("/proc/" + std::to_string(std::stoi(m_folder.Read("child"))) + "/stat"), status);
+        std::getline(std::ifstream("/proc/" + std::to_string(std::stoi(m_folder.Read("child"))) + "/stat"),
+                     status);
         return status.empty() || status.find(") Z") != std::string::npos;
     }
 };
@@ -67,7 +69,8 @@ TEST_F(PluginRun, AConsoleProgramIsAnsweredAndDeliversItsSchedule)
 {
     // The two bytes of the "é" arrive at different ticks.
     const TPlugin plugin = MakeScript("asker", R"(printf 'Caf\303'; sleep 0.3; printf '\251 %s %s? ' "$1" "$2"
-        read runs; echo "got $runs"; ls -ld . > "${0%/*}/mode"; pwd > "${0%/*}/folder")" + kWriteSchedule);
+        read runs; echo "got $runs"; ls -ld . > "${0%/*}/mode"; pwd > "${0%/*}/folder")" +
+                                                   kWriteSchedule);
     Run(plugin, [](TDialogDriver& run) {
         auto& console = run.Item<CConsoleView>(IDC_RUN_CONSOLE);
         Answer(console, "5");
@@ -214,7 +217,8 @@ TEST_F(ExamplePlugin, SchedulesEveryExampleWorkspace)
     plugin.m_relativeFolder = false;
     plugin.m_programFile = "due_date_order";
 
-    for (const std::string name : {"roastery", "print_shop", "bakery", "laundry", "joinery", "machine_shop"}) {
+    for (const std::string name :
+         {"roastery", "print_shop", "bakery", "laundry", "joinery", "machine_shop"}) {
         SCOPED_TRACE(name);
         Restart();
         OpenExample(name + ".job");
