@@ -10,6 +10,9 @@
 namespace Corvu {
 class CExcMessage;
 }
+namespace CorvuGui {
+class TSuperText;
+}
 namespace CorvuIO {
 class TStringParserAbstract;
 }
@@ -79,6 +82,9 @@ public:
     /// expressionText gets all that lay between.
     TSimpleType CompileExpression(CorvuIO::TStringParserAbstract& parser, TCalculator& program,
                                   CString& expressionText) const;
+
+    /// Appends a source text, faulty or not, to a formatted text, lexem by lexem through AppendSuperText.
+    void CreateSuperText(const char* text, CorvuGui::TSuperText& result) const;
 
 protected:
     // The tables. Lexems are given by their codes. Where they need not throw, adding replaces an entry with
@@ -157,6 +163,11 @@ protected:
     virtual TSimpleType CompileEmbeddedExpr(const char* text, int& offset, TCalculator& program, bool whole) const;
     /// Puts the current lexem's line and column, or else its offset, before the message.
     void PrefixCompileException(Corvu::CExcMessage& exception, const TLexAnalyzer& lex, bool lines) const;
+
+    /// Appends one lexem with the blanks after it; blanks that open the text come as lxEnd. The default
+    /// renders all lexems alike.
+    virtual void AppendSuperText(const char* text, int from, int to, int lexem, const char* lexemText,
+                                 CorvuGui::TSuperText& result) const;
 
     virtual std::unique_ptr<TLexAnalyzer> CreateLexAnalyzer() const;
 

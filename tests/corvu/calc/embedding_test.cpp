@@ -1,0 +1,174 @@
+#include "corvu/calc/id_manager.h"
+#include "corvu/foundation/text/string_parser.h"
+#include "corvu/gui/supertext/super_text.h"
+#include "platform/text_codec.h"
+#include "tests/corvu/calc/scripts.h"
+
+namespace {
+
+using namespace CorvuCalc;
+using namespace Testing;
+
+class TDoubler : public TRecorder
+{
+public:
+    COleVariant Twice(const COleVariant* args, int) { return m_factor * GetI(args[0]); }
+
+    const char* FuncToName(TOperation operation) const override
+    {
+        static const TNamerElement names[] = {{AsOperation(&TDoubler::Twice), "Twice"}, m_neEnd};
+        const char* name = ProtectedFuncToName(operation, names);
+        return *name ? name : TCalcData::FuncToName(operation);
+    }
+
+private:
+    int m_factor = 2;
+};
+
+class TOwnCompiler : public TCompiler
+{
+public:
+    TOwnCompiler()
+    {
+        m_bLoopLabels = true;
+        AddFunctionAndProc("twice", {stpI, "i"}, TCalcData::AsOperation(&TDoubler::Twice));
+    }
+
+    std::string Run(const char* source) const
+    {
+        TDoubler data;
+        return Outcome(source, *this, data);
+    }
+
+    std::pair<int, int> GetLevels() const { return {GetMaxPriority(), GetCommaPriority()}; }
+
+    using TCompiler::AddConstant;
+    using TCompiler::AddFunction;
+    using TCompiler::AddFunctionProc;
+    using TCompiler::AddPostfixOper;
+    using TCompiler::AddPostfixOperProc;
+    using TCompiler::DelConstant;
+    using TCompiler::DelFunction;
+    using TCompiler::DelPostfixOper;
+    using TCompiler::SetFunctionIC;
+};
+
+TEST(Embedding, ProgramsShareVariablesThroughAScopeAndAStack)
+{
+    const TCompiler compiler;
+    TIDManager scope(nullptr, true);
+    TCalculator first, second;
+    compiler.CompileCode("int a = 20;", first, &scope);
+    compiler.CompileCode("print(a + 1);", second, &scope);
+
+    TRecorder data;
+    TCalcStack stack;
+    first.Calculate(data, stack);
+    second.Calculate(data, stack);
+    EXPECT_EQ(data.GetLines(), "21");
+    EXPECT_EQ(stack.GetHeight(), 1);
+
+    TCalcStack copy = stack;
+    copy.m_arGlobals[scope.GetVarDef("A")->m_nIndex] = 4;
+    second.Calculate(data, copy);
+    second.Calculate(data, stack);
+    EXPECT_EQ(data.GetLines(), "21|5|21");
+    EXPECT_EQ(FailureOf([&] { second.Calculate(data); }), kInvalidArgument);
+}
+
+TEST(Embedding, ADerivedCompilerAddsLabelsAndFunctions)
+{
+    const TOwnCompiler compiler;
+    EXPECT_EQ(compiler.Run("for outer (int i = 1; i < 3; i++) while (true) { print(twice(i)); continue outer; }"), "2|4");
+    EXPECT_EQ(compiler.Run("switch a (1) { switch (2) { break A; default: } default: print(1); } while a (false);"), "");
+    EXPECT_EQ(compiler.Run("while a (true) while A (true);"), "Line 1, column 24: Duplicate loop label A");
+    EXPECT_EQ(compiler.Run("while (true) break b; ;"), "Line 1, column 23: Undefined loop label b");
+    EXPECT_EQ(compiler.Run("switch s (1) { default: continue s; }"),
+              "Line 1, column 37: Label s does not define the \"continue\" operator");
+
+    TCalculator program;
+    compiler.CompileExpression("-twice(-1)", program);
+    const TDoubler names;
+    EXPECT_EQ(program.ToString(&names), "0 Push -1I\r\n1 Call Twice(1)\r\n2 Call NegateI(1)\r\n");
+    EXPECT_EQ(program.ToString(), "0 Push -1I\r\n1 Call UF(1)\r\n2 Call NegateI(1)\r\n");
+}
+
+TEST(Embedding, TheTablesCanBeChanged)
+{
+    TOwnCompiler compiler;
+    const TFuncPrototype twoFloats(TCompiler::stpF, "ff");
+    EXPECT_EQ(FailureOf([&] { compiler.AddPostfixOper('+', 4, TCompiler::toChain); }), "Duplicate operation +");
+    EXPECT_EQ(FailureOf([&] { compiler.AddPostfixOperProc('~', twoFloats, nullptr); }), "Operation ~ does not exist");
+    EXPECT_EQ(FailureOf([&] { compiler.AddFunction("MAX"); }), "Duplicate function MAX");
+    EXPECT_EQ(FailureOf([&] { compiler.DelFunction("sin"); }), "Function sin does not exist");
+    EXPECT_EQ(FailureOf([&] { compiler.AddConstant("Pi", 3); }), "Duplicate constant Pi");
+    compiler.DelConstant("pi");
+    EXPECT_EQ(FailureOf([&] { compiler.DelConstant("pi"); }), "Constant pi does not exist");
+
+    compiler.AddPostfixOper('^', 2, TCompiler::toRight, false);
+    compiler.AddPostfixOperProc('^', twoFloats, &TCalcData::PowerF);
+    compiler.AddFunction("first");
+    compiler.AddFunctionProc("first", twoFloats, nullptr);
+    EXPECT_EQ(compiler.Run("print(first(2 * 2 ^ 3 ^ 2, 0));"), "1024");
+    compiler.AddPostfixOperProc('-', twoFloats, nullptr);
+    EXPECT_EQ(compiler.Run("1 - 1;"), "Line 1, column 6: Operation - is not implemented");
+    compiler.SetFunctionIC(false);
+    EXPECT_EQ(compiler.Run("print(TRUE);"), "Line 1, column 11: Undefined identifier TRUE");
+
+    EXPECT_EQ(compiler.GetLevels(), std::pair(15, 14));
+    compiler.DelPostfixOper(',');
+    EXPECT_EQ(compiler.GetLevels(), std::pair(14, 14));
+}
+
+TEST(Embedding, CompilesALoneExpression)
+{
+    const TCompiler compiler;
+    TCalcData data;
+    TCalculator program;
+    EXPECT_EQ(compiler.CompileExpression("1 + 2 + 3.5", program), TCompiler::stpF);
+    EXPECT_EQ(program.GetPos(), 4);
+    EXPECT_EQ(program.CalculateExpression(data).Get<double>(), 6.5);
+
+    EXPECT_EQ(FailureOf([&] { compiler.CompileExpression("1 2", program); }), "Position 2: extra characters");
+    EXPECT_EQ(FailureOf([&] { compiler.CompileExpression("1 +", program); }),
+              "Position 3: End of file reached by Lexical Analyzer");
+}
+
+TEST(Embedding, CompilesAnExpressionInsideAnotherText)
+{
+    const TCompiler compiler;
+    TCalculator program;
+    CString text;
+    CorvuIO::TStringParser parser("$=max(1, 2)  ;y");
+    parser.SetPos(2);
+    EXPECT_EQ(compiler.CompileExpression(parser, program, text), TCompiler::stpI);
+    EXPECT_EQ(text, "max(1, 2)  ");
+    parser.TestSymbolHard(";");
+    EXPECT_EQ(FailureOf([&] { compiler.CompileExpression(parser, program, text); }), "Position 15: Undefined identifier y");
+}
+
+TEST(Rendering, KeepsEveryCharacterOfAFaultyText)
+{
+    const char* source = "  if (é $ \"€\")\r\n\t12ab \"open\r\n x; // end";
+    CorvuGui::TSuperText rendered(nullptr);
+    TCompiler().CreateSuperText(source, rendered);
+    EXPECT_EQ(Narrow(rendered.ToUnicode()), source);
+}
+
+TEST(Rendering, HandsEachLexemToADerivedCompiler)
+{
+    struct TMarker : TCompiler
+    {
+        void AppendSuperText(const char* text, int from, int to, int lexem, const char* lexemText,
+                             CorvuGui::TSuperText& result) const override
+        {
+            result.Add(("<" + std::to_string(lexem) + lexemText + ">").c_str());
+            TCompiler::AppendSuperText(text, from, to, lexem, lexemText, result);
+        }
+    };
+    CorvuGui::TSuperText rendered(nullptr);
+    TMarker().CreateSuperText(" do \"a\" $ /**/", rendered);
+    EXPECT_EQ(Narrow(rendered.ToUnicode()), "<0> <159do>do <6a>\"a\" <2>$ <1>/**/");
+}
+
+} // namespace
