@@ -87,7 +87,7 @@ struct TCompiler::TSwitch
 
 void TCompiler::CompileOperator(TCalculator& program, TCompilerState& state) const
 {
-    const TDescent descent(state);
+    const TDescent descent(state, TDescent::kStatementSteps);
     TLexAnalyzer& lex = *state.m_pLex;
     if (IsTypeName(lex.m_nLexem))
         return CompileVarDef(program, state);

@@ -9,25 +9,29 @@
 // What the compiler's expression and statement steps share.
 namespace CorvuCalc::Steps {
 
-/// Counts one step of the descent, so that deeply nested text is refused long before it can overflow the
+/// Counts the steps of the descent, so that deeply nested text is refused long before it can overflow the
 /// thread's stack. A parenthesis takes one step for each level of priority.
 class TDescent
 {
 public:
-    explicit TDescent(TCompiler::TCompilerState& state) : m_depth(state.m_nDepth)
+    /// A statement, with its scope, takes as much stack as this many steps of an expression.
+    static constexpr int kStatementSteps = 3;
+
+    explicit TDescent(TCompiler::TCompilerState& state, int steps = 1) : m_depth(state.m_nDepth), m_steps(steps)
     {
         if (m_depth >= kMaxDepth)
             CorvuPrivate::ThrowOutOfMemory();
-        ++m_depth;
+        m_depth += m_steps;
     }
     TDescent(const TDescent&) = delete;
     TDescent& operator=(const TDescent&) = delete;
-    ~TDescent() { --m_depth; }
+    ~TDescent() { m_depth -= m_steps; }
 
 private:
     static constexpr int kMaxDepth = 4000;
 
     int& m_depth;
+    int m_steps;
 };
 
 /// Throws the library's message unless the condition holds.
