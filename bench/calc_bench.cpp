@@ -40,7 +40,8 @@ int main()
     PrintPeakMemory();
     MeasureRun("1,000,000 additions", "int sum; for (int i = 0; i < 1000000; i++) sum = sum + i;");
     PrintPeakMemory();
-    MeasureRun("fib(25) by recursion", "int fib(int n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); } fib(25);");
+    MeasureRun("fib(25) by recursion",
+               "int fib(int n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); } fib(25);");
     MeasureRun("100,000 string appends", "string s; for (int i = 0; i < 100000; i++) s += \"x\";");
     for (const int lines : {100, 1'000, 10'000})
         MeasureCompiling(lines);

@@ -74,7 +74,8 @@ Integer ToInteger(const COleVariant& plain)
 {
     using TLimits = std::numeric_limits<Integer>;
     const double value = std::nearbyint(ToReal(plain));
-    const bool fits = value >= static_cast<double>(TLimits::min()) && value < std::ldexp(1.0, TLimits::digits);
+    const bool fits =
+        value >= static_cast<double>(TLimits::min()) && value < std::ldexp(1.0, TLimits::digits);
     if (!fits)
         throw COleException();
     return static_cast<Integer>(value);

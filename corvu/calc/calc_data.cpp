@@ -15,8 +15,110 @@ using Corvu::CompareGL;
 
 const char* TCalcData::FuncToName(TOperation operation) const
 {
-#define NAMED(name) TNamerElement{&TCalcData::name, #name}
-    static constexpr TNamerElement kNames[] = {NAMED(Initialize), NAMED(Print), NAMED(Less), NAMED(NotLess), NAMED(More), NAMED(NotMore), NAMED(Equal), NAMED(NotEqual), NAMED(SwEqualI), NAMED(SwEqualS), NAMED(NotB), NAMED(AndB), NAMED(OrB), NAMED(XorB), NAMED(IntB), NAMED(DoubleB), NAMED(StringB), NAMED(AssignB), NAMED(AssignAndB), NAMED(AssignOrB), NAMED(AssignXorB), NAMED(NegateI), NAMED(NotI), NAMED(AndI), NAMED(OrI), NAMED(XorI), NAMED(ShlI), NAMED(ShrI), NAMED(AddI), NAMED(SubtractI), NAMED(MultiplyI), NAMED(DivideI), NAMED(ModuloI), NAMED(AbsI), NAMED(MaxI), NAMED(MinI), NAMED(IncrementI), NAMED(DecrementI), NAMED(StringI), NAMED(AssignI), NAMED(AssignAndI), NAMED(AssignOrI), NAMED(AssignXorI), NAMED(AssignShlI), NAMED(AssignShrI), NAMED(AssignAddI), NAMED(AssignSubtractI), NAMED(AssignMultiplyI), NAMED(AssignDivideI), NAMED(AssignModuloI), NAMED(NegateF), NAMED(AddF), NAMED(SubtractF), NAMED(MultiplyF), NAMED(DivideF), NAMED(ModuloF), NAMED(PowerF), NAMED(AbsF), NAMED(MaxF), NAMED(MinF), NAMED(IsNanF), NAMED(SqrtF), NAMED(ExpF), NAMED(FloorF), NAMED(CeilF), NAMED(RoundF), NAMED(LogF), NAMED(IntF), NAMED(StringF), NAMED(StringPercentF), NAMED(AssignF), NAMED(AssignAddF), NAMED(AssignSubtractF), NAMED(AssignMultiplyF), NAMED(AssignDivideF), NAMED(AssignModuloF), NAMED(AssignPowerF), NAMED(AddS), NAMED(LengthS), NAMED(LeftS), NAMED(RightS), NAMED(MidS), NAMED(AssignS), NAMED(AssignAddS), NAMED(ExtractS), NAMED(IntS), NAMED(DoubleS), NAMED(InitializeA), NAMED(SubscriptA), NAMED(LengthA), NAMED(MaxAF), NAMED(MinAF), NAMED(MaxAI), NAMED(MinAI), NAMED(PrintAB), NAMED(PrintAI), NAMED(PrintAF), NAMED(PrintAS), m_neEnd};
+#define NAMED(name)                                                                                          \
+    TNamerElement                                                                                            \
+    {                                                                                                        \
+        &TCalcData::name, #name                                                                              \
+    }
+    static constexpr TNamerElement kNames[] = {NAMED(Initialize),
+                                               NAMED(Print),
+                                               NAMED(Less),
+                                               NAMED(NotLess),
+                                               NAMED(More),
+                                               NAMED(NotMore),
+                                               NAMED(Equal),
+                                               NAMED(NotEqual),
+                                               NAMED(SwEqualI),
+                                               NAMED(SwEqualS),
+                                               NAMED(NotB),
+                                               NAMED(AndB),
+                                               NAMED(OrB),
+                                               NAMED(XorB),
+                                               NAMED(IntB),
+                                               NAMED(DoubleB),
+                                               NAMED(StringB),
+                                               NAMED(AssignB),
+                                               NAMED(AssignAndB),
+                                               NAMED(AssignOrB),
+                                               NAMED(AssignXorB),
+                                               NAMED(NegateI),
+                                               NAMED(NotI),
+                                               NAMED(AndI),
+                                               NAMED(OrI),
+                                               NAMED(XorI),
+                                               NAMED(ShlI),
+                                               NAMED(ShrI),
+                                               NAMED(AddI),
+                                               NAMED(SubtractI),
+                                               NAMED(MultiplyI),
+                                               NAMED(DivideI),
+                                               NAMED(ModuloI),
+                                               NAMED(AbsI),
+                                               NAMED(MaxI),
+                                               NAMED(MinI),
+                                               NAMED(IncrementI),
+                                               NAMED(DecrementI),
+                                               NAMED(StringI),
+                                               NAMED(AssignI),
+                                               NAMED(AssignAndI),
+                                               NAMED(AssignOrI),
+                                               NAMED(AssignXorI),
+                                               NAMED(AssignShlI),
+                                               NAMED(AssignShrI),
+                                               NAMED(AssignAddI),
+                                               NAMED(AssignSubtractI),
+                                               NAMED(AssignMultiplyI),
+                                               NAMED(AssignDivideI),
+                                               NAMED(AssignModuloI),
+                                               NAMED(NegateF),
+                                               NAMED(AddF),
+                                               NAMED(SubtractF),
+                                               NAMED(MultiplyF),
+                                               NAMED(DivideF),
+                                               NAMED(ModuloF),
+                                               NAMED(PowerF),
+                                               NAMED(AbsF),
+                                               NAMED(MaxF),
+                                               NAMED(MinF),
+                                               NAMED(IsNanF),
+                                               NAMED(SqrtF),
+                                               NAMED(ExpF),
+                                               NAMED(FloorF),
+                                               NAMED(CeilF),
+                                               NAMED(RoundF),
+                                               NAMED(LogF),
+                                               NAMED(IntF),
+                                               NAMED(StringF),
+                                               NAMED(StringPercentF),
+                                               NAMED(AssignF),
+                                               NAMED(AssignAddF),
+                                               NAMED(AssignSubtractF),
+                                               NAMED(AssignMultiplyF),
+                                               NAMED(AssignDivideF),
+                                               NAMED(AssignModuloF),
+                                               NAMED(AssignPowerF),
+                                               NAMED(AddS),
+                                               NAMED(LengthS),
+                                               NAMED(LeftS),
+                                               NAMED(RightS),
+                                               NAMED(MidS),
+                                               NAMED(AssignS),
+                                               NAMED(AssignAddS),
+                                               NAMED(ExtractS),
+                                               NAMED(IntS),
+                                               NAMED(DoubleS),
+                                               NAMED(InitializeA),
+                                               NAMED(SubscriptA),
+                                               NAMED(LengthA),
+                                               NAMED(MaxAF),
+                                               NAMED(MinAF),
+                                               NAMED(MaxAI),
+                                               NAMED(MinAI),
+                                               NAMED(PrintAB),
+                                               NAMED(PrintAI),
+                                               NAMED(PrintAF),
+                                               NAMED(PrintAS),
+                                               m_neEnd};
 #undef NAMED
     return ProtectedFuncToName(operation, kNames);
 }
@@ -84,7 +186,7 @@ int TCalcData::Compare(const COleVariant* args, int)
     case VT_UI1:
         return CompareGL(GetB(first), GetB(second));
     default:
-        // A reference of no comparable type stands for a variable whose definition was skipped.
+        // Such a reference leads to no value that could be compared.
         if (first.IsReference())
             AfxThrowInvalidArgException();
         return 0;

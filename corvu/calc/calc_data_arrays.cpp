@@ -42,7 +42,7 @@ COleSafeArray MakeArray(int dimension, TValues values)
         Fill<COleString>(array, values, [](const COleVariant& value) { return value.Get<COleString>(); });
         break;
     default:
-        // A reference of no type of the language stands for a variable whose definition was skipped.
+        // Such a reference leads to no value of the language.
         if (first.IsReference())
             AfxThrowInvalidArgException();
     }
@@ -138,8 +138,8 @@ COleVariant TCalcData::PrintAI(const COleVariant* args, int)
 
 COleVariant TCalcData::PrintAF(const COleVariant* args, int)
 {
-    return PrintArray<double>(args[0], u" ",
-                              [](double value) { return Widen(Corvu::DoubleToStr(value, kPrintedDecimals)); });
+    return PrintArray<double>(
+        args[0], u" ", [](double value) { return Widen(Corvu::DoubleToStr(value, kPrintedDecimals)); });
 }
 
 COleVariant TCalcData::PrintAS(const COleVariant* args, int)

@@ -4,9 +4,9 @@
 
 namespace CorvuCalc {
 
-void TCalculator::Add(TTypeCom type, COleVariant operand, unsigned flags, TCalcData::TOperation operation)
+TCalculator::TCommand& TCalculator::Add(TTypeCom type, COleVariant operand, unsigned flags)
 {
-    m_arCommands.Add({std::move(operand), type, flags, operation});
+    return m_arCommands[m_arCommands.Add({std::move(operand), type, flags})];
 }
 
 void TCalculator::AddClear()
@@ -19,9 +19,9 @@ void TCalculator::AddPushConst(const COleVariant& value)
     Add(tcPushConst, value);
 }
 
-void TCalculator::AddPushVar(int index, unsigned flags)
+void TCalculator::AddPushVar(int index, unsigned flags, TVarType type)
 {
-    Add(tcPushVar, index, flags);
+    Add(tcPushVar, index, flags).m_varType = type;
 }
 
 void TCalculator::AddPop(int count)
@@ -33,7 +33,7 @@ void TCalculator::AddCall(TCalcData::TOperation operation, int count)
 {
     if (!operation || count < 0)
         AfxThrowInvalidArgException();
-    Add(tcCall, count, 0, operation);
+    Add(tcCall, count).m_pfnOper = operation;
 }
 
 void TCalculator::AddGoto(int target)

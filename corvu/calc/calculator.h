@@ -44,6 +44,7 @@ public:
         COleVariant m_value;
         TTypeCom m_type = tcClear;
         unsigned m_nFlags = 0;
+        TVarType m_varType = VT_EMPTY;
         TCalcData::TOperation m_pfnOper = nullptr;
     };
 
@@ -62,7 +63,8 @@ public:
     // Each appends one command. Targets are positions.
     void AddClear();
     void AddPushConst(const COleVariant& value);
-    void AddPushVar(int index, unsigned flags);
+    /// Unless the type code is VT_EMPTY, a variable that holds another type throws CInvalidArgException.
+    void AddPushVar(int index, unsigned flags, TVarType type = VT_EMPTY);
     void AddPop(int count);
     void AddCall(TCalcData::TOperation operation, int count);
     void AddGoto(int target);
@@ -90,7 +92,7 @@ public:
     CString ToString(const TCalcData* names = nullptr) const;
 
 private:
-    void Add(TTypeCom type, COleVariant operand, unsigned flags = 0, TCalcData::TOperation operation = nullptr);
+    TCommand& Add(TTypeCom type, COleVariant operand, unsigned flags = 0);
 
     CArray<TCommand> m_arCommands;
     bool m_bThrowOnNan = false;

@@ -44,14 +44,15 @@ CString CommandText(const TCalculator::TCommand& command, int position, const TC
         return AfxLibString(IDS_LIB_LIST_PUSH, ConstantText(command.m_value));
     case TCalculator::tcPushVar: {
         const CString variable = (has(TCalculator::pvGlobal) ? "G[" : "L[") + operand() + ']';
-        return AfxLibString(IDS_LIB_LIST_PUSH, variable + remark(TCalculator::pvVariant, IDS_LIB_LIST_VARIANT));
+        return AfxLibString(IDS_LIB_LIST_PUSH,
+                            variable + remark(TCalculator::pvVariant, IDS_LIB_LIST_VARIANT));
     }
     case TCalculator::tcPop:
         return AfxLibString(IDS_LIB_LIST_POP, operand());
     case TCalculator::tcCall: {
         const CString name = names.FuncToName(command.m_pfnOper);
-        return AfxLibString(IDS_LIB_LIST_CALL, name.IsEmpty() ? AfxLibString(IDS_LIB_LIST_UNKNOWN_FUNCTION) : name,
-                            operand());
+        return AfxLibString(IDS_LIB_LIST_CALL,
+                            name.IsEmpty() ? AfxLibString(IDS_LIB_LIST_UNKNOWN_FUNCTION) : name, operand());
     }
     case TCalculator::tcGoto:
         return AfxLibString(IDS_LIB_LIST_JUMP, operand(position));
@@ -66,7 +67,8 @@ CString CommandText(const TCalculator::TCommand& command, int position, const TC
     case TCalculator::tcStack:
         return AfxLibString(IDS_LIB_LIST_STACK_FRAME, operand());
     case TCalculator::tcConvert:
-        return AfxLibString(IDS_LIB_LIST_CONVERT, TSimpleType::FromVT(command.m_value.Get<std::int16_t>()).ToString());
+        return AfxLibString(IDS_LIB_LIST_CONVERT,
+                            TSimpleType::FromVT(command.m_value.Get<std::int16_t>()).ToString());
     case TCalculator::tcQuit:
         return AfxLibString(IDS_LIB_LIST_QUIT);
     }
@@ -84,7 +86,8 @@ CString TCalculator::ToString(const TCalcData* names) const
     for (int position = 0; position < GetPos(); ++position) {
         const CString number = IntToStr(position);
         listing += CString(' ', width - number.GetLength()) + number + ' ';
-        listing += CommandText(m_arCommands[position], position, names ? *names : builtInNames) + Corvu::strEol;
+        listing +=
+            CommandText(m_arCommands[position], position, names ? *names : builtInNames) + Corvu::strEol;
     }
     return listing;
 }

@@ -43,7 +43,10 @@ struct TReturnMark
 {
     static constexpr int kHalf = 32;
 
-    static TReturnMark Unpack(std::int64_t bits) { return {static_cast<int>(bits), static_cast<int>(bits >> kHalf)}; }
+    static TReturnMark Unpack(std::int64_t bits)
+    {
+        return {static_cast<int>(bits), static_cast<int>(bits >> kHalf)};
+    }
     std::int64_t Pack() const { return std::int64_t{frameBase} << kHalf | position; }
 
     int position;
@@ -80,7 +83,7 @@ private:
             m_values.Add(operand);
             break;
         case TCalculator::tcPushVar:
-            PushVariable(operand.Get<int>(), command.m_nFlags);
+            PushVariable(operand.Get<int>(), command.m_nFlags, command.m_varType);
             break;
         case TCalculator::tcPop:
             Require(m_stack.GetHeight() >= operand.Get<int>(), IDS_LIB_STACK_SHORT_FOR_POP);
@@ -112,12 +115,15 @@ private:
         return m_position + 1;
     }
 
-    void PushVariable(int index, unsigned flags)
+    void PushVariable(int index, unsigned flags, TVarType type)
     {
         const bool global = flags & TCalculator::pvGlobal;
         if (global)
             m_stack.ExtendVar(index);
         COleVariant& variable = global ? m_stack.m_arGlobals[index] : m_values[m_frameBase + index];
+        // Where a definition was jumped over, the slot is empty or holds what another block left.
+        if (type != VT_EMPTY && variable.GetValueType() != type)
+            AfxThrowInvalidArgException();
         m_values.Add(flags & TCalculator::pvVariant ? TCalcData::CreateRefToVar(variable)
                                                     : TCalcData::CreateRef(variable));
     }
@@ -144,7 +150,8 @@ private:
     {
         const int markSlot = m_frameBase - 1;
         Require(markSlot >= argumentCount, IDS_LIB_STACK_SHORT_FOR_RETURN);
-        Require(markSlot < m_stack.GetHeight() && m_values[markSlot].GetType() == VT_I8, IDS_LIB_NO_RETURN_MARK);
+        Require(markSlot < m_stack.GetHeight() && m_values[markSlot].GetType() == VT_I8,
+                IDS_LIB_NO_RETURN_MARK);
         const TReturnMark mark = TReturnMark::Unpack(m_values[markSlot].Get<std::int64_t>());
 
         // The result may refer to a variable of the frame, so it is read while the frame still stands.

@@ -60,10 +60,12 @@ void TCompiler::CompileCode(const char* text, TCalculator& program, TIDManager* 
         while (lex.m_nLexem != lxEnd)
             CompileOperator(program, compilation.state);
     };
-    compilation.Run(text, 0, statements, [&](auto& exception) { PrefixCompileException(exception, lex, true); });
+    compilation.Run(text, 0, statements,
+                    [&](auto& exception) { PrefixCompileException(exception, lex, true); });
 }
 
-TSimpleType TCompiler::CompileEmbeddedExpr(const char* text, int& offset, TCalculator& program, bool whole) const
+TSimpleType TCompiler::CompileEmbeddedExpr(const char* text, int& offset, TCalculator& program,
+                                           bool whole) const
 {
     TCompilation compilation(CreateLexAnalyzer(), nullptr);
     TLexAnalyzer& lex = *compilation.lex;
@@ -95,12 +97,14 @@ TSimpleType TCompiler::CompileExpression(CorvuIO::TStringParserAbstract& parser,
     return type;
 }
 
-void TCompiler::PrefixCompileException(Corvu::CExcMessage& exception, const TLexAnalyzer& lex, bool lines) const
+void TCompiler::PrefixCompileException(Corvu::CExcMessage& exception, const TLexAnalyzer& lex,
+                                       bool lines) const
 {
     using Corvu::IntToStr;
     using CorvuPrivate::AfxLibString;
-    exception.Prefix(lines ? AfxLibString(IDS_LIB_SOURCE_LINE_COLUMN, IntToStr(lex.m_nLine), IntToStr(lex.m_nCol))
-                           : AfxLibString(IDS_LIB_SOURCE_POSITION, IntToStr(lex.m_nPos)));
+    exception.Prefix(
+        lines ? AfxLibString(IDS_LIB_SOURCE_LINE_COLUMN, IntToStr(lex.m_nLine), IntToStr(lex.m_nCol))
+              : AfxLibString(IDS_LIB_SOURCE_POSITION, IntToStr(lex.m_nPos)));
 }
 
 } // namespace CorvuCalc

@@ -32,11 +32,15 @@ class TLexAnalyzer;
 class TCompiler
 {
 public:
-    static constexpr TSimpleType stpV{etVoid, tmValue}, stpVRef{etVoid, tmReference}, stpVArray{etVoid, tmArray};
-    static constexpr TSimpleType stpB{etBool, tmValue}, stpBRef{etBool, tmReference}, stpBArray{etBool, tmArray};
+    static constexpr TSimpleType stpV{etVoid, tmValue}, stpVRef{etVoid, tmReference},
+        stpVArray{etVoid, tmArray};
+    static constexpr TSimpleType stpB{etBool, tmValue}, stpBRef{etBool, tmReference},
+        stpBArray{etBool, tmArray};
     static constexpr TSimpleType stpI{etInt, tmValue}, stpIRef{etInt, tmReference}, stpIArray{etInt, tmArray};
-    static constexpr TSimpleType stpF{etFloat, tmValue}, stpFRef{etFloat, tmReference}, stpFArray{etFloat, tmArray};
-    static constexpr TSimpleType stpS{etString, tmValue}, stpSRef{etString, tmReference}, stpSArray{etString, tmArray};
+    static constexpr TSimpleType stpF{etFloat, tmValue}, stpFRef{etFloat, tmReference},
+        stpFArray{etFloat, tmArray};
+    static constexpr TSimpleType stpS{etString, tmValue}, stpSRef{etString, tmReference},
+        stpSArray{etString, tmArray};
 
     enum TTypeOper : int {
         toUnary, ///< has no right operand
@@ -101,7 +105,8 @@ protected:
     void AddFunction(const char* name, int priority = kNoPriority, bool throwIfDuplicate = true);
     void AddFunctionProc(const char* name, const TFuncPrototype& prototype, TCalcData::TOperation operation);
     /// Adds a new function with its first overload.
-    void AddFunctionAndProc(const char* name, const TFuncPrototype& prototype, TCalcData::TOperation operation);
+    void AddFunctionAndProc(const char* name, const TFuncPrototype& prototype,
+                            TCalcData::TOperation operation);
     void DelFunction(const char* name, bool throwIfMissing = true);
     void ClearFunctions();
 
@@ -132,10 +137,11 @@ protected:
     /// An operand: a prefix operator of that very level, or else an expression; at level 0, a primary.
     virtual TSimpleType CompileTerm(TCalculator& program, TCompilerState& state, int priority) const;
     /// The rest of an operation whose prefix operator has been read.
-    virtual TSimpleType CompilePrefix(TCalculator& program, TCompilerState& state, int lexem, const TFunc& oper) const;
+    virtual TSimpleType CompilePrefix(TCalculator& program, TCompilerState& state, int lexem,
+                                      const TFunc& oper) const;
     /// The rest of an operation whose left operand and operator have been read.
-    virtual TSimpleType CompilePostfix(TCalculator& program, TCompilerState& state, int lexem, const TFunc& oper,
-                                       const TSimpleType& left) const;
+    virtual TSimpleType CompilePostfix(TCalculator& program, TCompilerState& state, int lexem,
+                                       const TFunc& oper, const TSimpleType& left) const;
     /// An expression with operators up to that level.
     virtual TSimpleType CompileExpr(TCalculator& program, TCompilerState& state, int priority) const;
 
@@ -151,7 +157,8 @@ protected:
     /// A statement that begins with a type name.
     void CompileVarDef(TCalculator& program, TCompilerState& state) const;
     /// A function from the parenthesis after its name on.
-    void CompileFuncDef(TCalculator& program, TCompilerState& state, const char* name, const TSimpleType& result) const;
+    void CompileFuncDef(TCalculator& program, TCompilerState& state, const char* name,
+                        const TSimpleType& result) const;
     void CompileIf(TCalculator& program, TCompilerState& state) const;
     void CompileWhile(TCalculator& program, TCompilerState& state) const;
     void CompileDo(TCalculator& program, TCompilerState& state) const;
@@ -160,7 +167,8 @@ protected:
 
     /// Compiles the expression at the offset, which moves to the lexem after it. With whole, only the end of
     /// the text may follow.
-    virtual TSimpleType CompileEmbeddedExpr(const char* text, int& offset, TCalculator& program, bool whole) const;
+    virtual TSimpleType CompileEmbeddedExpr(const char* text, int& offset, TCalculator& program,
+                                            bool whole) const;
     /// Puts the current lexem's line and column, or else its offset, before the message.
     void PrefixCompileException(Corvu::CExcMessage& exception, const TLexAnalyzer& lex, bool lines) const;
 
@@ -183,7 +191,8 @@ private:
     struct TSwitch;
 
     void PrivateAddOper(TOperTable& table, int lexem, const TFunc& oper, bool throwIfDuplicate);
-    void PrivateAddOperProc(TOperTable& table, int lexem, const TFuncPrototype& prototype, TCalcData::TOperation operation);
+    void PrivateAddOperProc(TOperTable& table, int lexem, const TFuncPrototype& prototype,
+                            TCalcData::TOperation operation);
     void PrivateDelOper(TOperTable& table, int lexem, bool throwIfMissing);
     void InitCommaPriority();
     [[noreturn]] void ThrowForOper(unsigned messageId, int lexem) const;
@@ -200,16 +209,22 @@ private:
 
     TSimpleType CompileName(TCalculator& program, TCompilerState& state) const;
     TSimpleType CompileCall(TCalculator& program, TCompilerState& state, const char* name) const;
-    TFuncPrototype CompileArguments(TCalculator& program, TCompilerState& state, const TFuncPrototype* formals) const;
-    TSimpleType CompileConditional(TCalculator& program, TCompilerState& state, int priority, const TSimpleType& condition) const;
-    TSimpleType CompileShortCircuit(TCalculator& program, TCompilerState& state, int lexem, int priority, TSimpleType operand) const;
-    TSimpleType EmitPrefix(TCalculator& program, const TLexAnalyzer& lex, int lexem, const TFunc& oper, const TSimpleType& operand) const;
-    TSimpleType EmitPostfix(TCalculator& program, const TLexAnalyzer& lex, int lexem, const TFunc& oper, const TFuncPrototype& operands) const;
+    TFuncPrototype CompileArguments(TCalculator& program, TCompilerState& state,
+                                    const TFuncPrototype* formals) const;
+    TSimpleType CompileConditional(TCalculator& program, TCompilerState& state, int priority,
+                                   const TSimpleType& condition) const;
+    TSimpleType CompileShortCircuit(TCalculator& program, TCompilerState& state, int lexem, int priority,
+                                    TSimpleType operand) const;
+    TSimpleType EmitPrefix(TCalculator& program, const TLexAnalyzer& lex, int lexem, const TFunc& oper,
+                           const TSimpleType& operand) const;
+    TSimpleType EmitPostfix(TCalculator& program, const TLexAnalyzer& lex, int lexem, const TFunc& oper,
+                            const TFuncPrototype& operands) const;
 
     void CompileDroppedExpr(TCalculator& program, TCompilerState& state) const;
     void CompileScalarDef(TCalculator& program, TCompilerState& state, const TSimpleType& type) const;
     void CompileArrayDef(TCalculator& program, TCompilerState& state, const TSimpleType& element) const;
-    void CompileInitialValue(TCalculator& program, TCompilerState& state, const TSimpleType& type, bool fixesType) const;
+    void CompileInitialValue(TCalculator& program, TCompilerState& state, const TSimpleType& type,
+                             bool fixesType) const;
     void CompileReturn(TCalculator& program, TCompilerState& state) const;
     void CompileLoopJump(TCalculator& program, TCompilerState& state) const;
     void CompileLoopCondition(TCalculator& program, TCompilerState& state) const;

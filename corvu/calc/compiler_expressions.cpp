@@ -14,12 +14,14 @@ using CorvuPrivate::ThrowLibMessage;
 
 namespace {
 
-[[noreturn]] void ThrowForOperands(unsigned messageId, const TLexAnalyzer& lex, int lexem, const TFuncPrototype& operands)
+[[noreturn]] void ThrowForOperands(unsigned messageId, const TLexAnalyzer& lex, int lexem,
+                                   const TFuncPrototype& operands)
 {
     ThrowLibMessage(messageId, lex.GetLexemText(lexem), operands.ArgToString());
 }
 
-void AddOperatorCall(TCalculator& program, const TLexAnalyzer& lex, int lexem, TCalcData::TOperation operation, int count)
+void AddOperatorCall(TCalculator& program, const TLexAnalyzer& lex, int lexem,
+                     TCalcData::TOperation operation, int count)
 {
     if (!operation)
         ThrowLibMessage(IDS_LIB_OPERATION_NOT_IMPLEMENTED, lex.GetLexemText(lexem));
@@ -108,7 +110,8 @@ TSimpleType TCompiler::CompileName(TCalculator& program, TCompilerState& state) 
     state.m_pLex->Next();
 
     if (const TIDManager::TIDDef* variable = state.m_pIDM->GetVarDef(name)) {
-        program.AddPushVar(variable->m_nIndex, variable->m_bGlobal ? TCalculator::pvGlobal : 0u);
+        program.AddPushVar(variable->m_nIndex, variable->m_bGlobal ? TCalculator::pvGlobal : 0u,
+                           variable->m_type.GetValueVT());
         return variable->m_type;
     }
     if (COleVariant value; GetConstant(name, value))
@@ -142,7 +145,8 @@ TSimpleType TCompiler::CompileCall(TCalculator& program, TCompilerState& state, 
 }
 
 // A value parameter of a user function is the argument's own slot, so it must hold a copy of the right type.
-TFuncPrototype TCompiler::CompileArguments(TCalculator& program, TCompilerState& state, const TFuncPrototype* formals) const
+TFuncPrototype TCompiler::CompileArguments(TCalculator& program, TCompilerState& state,
+                                           const TFuncPrototype* formals) const
 {
     TLexAnalyzer& lex = *state.m_pLex;
     TFuncPrototype call;
@@ -160,7 +164,8 @@ TFuncPrototype TCompiler::CompileArguments(TCalculator& program, TCompilerState&
     return call;
 }
 
-TSimpleType TCompiler::CompilePrefix(TCalculator& program, TCompilerState& state, int lexem, const TFunc& oper) const
+TSimpleType TCompiler::CompilePrefix(TCalculator& program, TCompilerState& state, int lexem,
+                                     const TFunc& oper) const
 {
     const TDescent descent(state);
     TLexAnalyzer& lex = *state.m_pLex;
@@ -196,8 +201,8 @@ TSimpleType TCompiler::EmitPrefix(TCalculator& program, const TLexAnalyzer& lex,
     return overload->GetReturnType();
 }
 
-TSimpleType TCompiler::CompilePostfix(TCalculator& program, TCompilerState& state, int lexem, const TFunc& oper,
-                                      const TSimpleType& left) const
+TSimpleType TCompiler::CompilePostfix(TCalculator& program, TCompilerState& state, int lexem,
+                                      const TFunc& oper, const TSimpleType& left) const
 {
     const TDescent descent(state);
     TLexAnalyzer& lex = *state.m_pLex;
@@ -239,8 +244,8 @@ TSimpleType TCompiler::CompilePostfix(TCalculator& program, TCompilerState& stat
     return EmitPostfix(program, lex, lexem, oper, operands);
 }
 
-TSimpleType TCompiler::EmitPostfix(TCalculator& program, const TLexAnalyzer& lex, int lexem, const TFunc& oper,
-                                   const TFuncPrototype& operands) const
+TSimpleType TCompiler::EmitPostfix(TCalculator& program, const TLexAnalyzer& lex, int lexem,
+                                   const TFunc& oper, const TFuncPrototype& operands) const
 {
     const TPrototype* overload = MatchArgs(oper, operands);
     if (!overload)
@@ -264,8 +269,8 @@ TSimpleType TCompiler::CompileConditional(TCalculator& program, TCompilerState& 
     return CommonType(first, second);
 }
 
-TSimpleType TCompiler::CompileShortCircuit(TCalculator& program, TCompilerState& state, int lexem, int priority,
-                                           TSimpleType operand) const
+TSimpleType TCompiler::CompileShortCircuit(TCalculator& program, TCompilerState& state, int lexem,
+                                           int priority, TSimpleType operand) const
 {
     TLexAnalyzer& lex = *state.m_pLex;
     const bool decisive = lexem == lxLogicalOr; // the value that ends the run early

@@ -38,10 +38,12 @@ constexpr bool kRepeated = true;
 /// A row of the lists below. The formals are an array, if one is named, and then those of the letters.
 struct TCompiler::TOverload
 {
-    constexpr TOverload(TSimpleType result, const char* letters, TOps::TOperation operation, bool variadic = false)
+    constexpr TOverload(TSimpleType result, const char* letters, TOps::TOperation operation,
+                        bool variadic = false)
         : result(result), letters(letters), operation(operation), variadic(variadic)
     {}
-    constexpr TOverload(TSimpleType result, TSimpleType array, const char* letters, TOps::TOperation operation)
+    constexpr TOverload(TSimpleType result, TSimpleType array, const char* letters,
+                        TOps::TOperation operation)
         : result(result), array(array), letters(letters), operation(operation)
     {}
 
@@ -110,10 +112,14 @@ void TCompiler::DefineArithmetic()
 {
     DefinePostfix(lxIncrement, kPostfix, toUnary, {{stpI, "I", &TOps::IncrementI}});
     DefinePostfix(lxDecrement, kPostfix, toUnary, {{stpI, "I", &TOps::DecrementI}});
-    DefinePostfix('*', kProduct, toChain, {{stpF, "f", &TOps::MultiplyF, kRepeated}, {stpI, "i", &TOps::MultiplyI, kRepeated}});
+    DefinePostfix('*', kProduct, toChain,
+                  {{stpF, "f", &TOps::MultiplyF, kRepeated}, {stpI, "i", &TOps::MultiplyI, kRepeated}});
     DefinePostfix('/', kProduct, toLeft, {{stpF, "ff", &TOps::DivideF}, {stpI, "ii", &TOps::DivideI}});
     DefinePostfix('%', kProduct, toLeft, {{stpF, "ff", &TOps::ModuloF}, {stpI, "ii", &TOps::ModuloI}});
-    DefinePostfix('+', kSum, toChain, {{stpF, "f", &TOps::AddF, kRepeated}, {stpI, "i", &TOps::AddI, kRepeated}, {stpS, "s", &TOps::AddS, kRepeated}});
+    DefinePostfix('+', kSum, toChain,
+                  {{stpF, "f", &TOps::AddF, kRepeated},
+                   {stpI, "i", &TOps::AddI, kRepeated},
+                   {stpS, "s", &TOps::AddS, kRepeated}});
     DefinePostfix('-', kSum, toLeft, {{stpF, "ff", &TOps::SubtractF}, {stpI, "ii", &TOps::SubtractI}});
     DefinePostfix(lxShl, kShift, toLeft, {{stpI, "ii", &TOps::ShlI}});
     DefinePostfix(lxShr, kShift, toLeft, {{stpI, "ii", &TOps::ShrI}});
@@ -122,7 +128,8 @@ void TCompiler::DefineArithmetic()
 void TCompiler::DefineComparisons()
 {
     const auto define = [this](int lexem, int priority, TOps::TOperation test) {
-        DefinePostfix(lexem, priority, toLeft, {{stpB, "bb", test}, {stpB, "ff", test}, {stpB, "ii", test}, {stpB, "ss", test}});
+        DefinePostfix(lexem, priority, toLeft,
+                      {{stpB, "bb", test}, {stpB, "ff", test}, {stpB, "ii", test}, {stpB, "ss", test}});
     };
     define('<', kOrder, &TOps::Less);
     define('>', kOrder, &TOps::More);
@@ -135,7 +142,8 @@ void TCompiler::DefineComparisons()
 void TCompiler::DefineLogic()
 {
     const auto define = [this](int lexem, int priority, TOps::TOperation onBools, TOps::TOperation onInts) {
-        DefinePostfix(lexem, priority, toChain, {{stpB, "b", onBools, kRepeated}, {stpI, "i", onInts, kRepeated}});
+        DefinePostfix(lexem, priority, toChain,
+                      {{stpB, "b", onBools, kRepeated}, {stpI, "i", onInts, kRepeated}});
     };
     define('&', kBitAnd, &TOps::AndB, &TOps::AndI);
     define('^', kBitXor, &TOps::XorB, &TOps::XorI);
@@ -149,11 +157,20 @@ void TCompiler::DefineLogic()
 
 void TCompiler::DefineAssignments()
 {
-    const auto define = [this](int lexem, TOverloads overloads) { DefinePostfix(lexem, kAssignment, toRight, overloads); };
-    define('=', {{stpBRef, "Bb", &TOps::AssignB}, {stpFRef, "Ff", &TOps::AssignF}, {stpIRef, "Ii", &TOps::AssignI}, {stpSRef, "Ss", &TOps::AssignS}});
-    define(lxAssignAdd, {{stpFRef, "Ff", &TOps::AssignAddF}, {stpIRef, "Ii", &TOps::AssignAddI}, {stpSRef, "Ss", &TOps::AssignAddS}});
-    define(lxAssignSubtract, {{stpFRef, "Ff", &TOps::AssignSubtractF}, {stpIRef, "Ii", &TOps::AssignSubtractI}});
-    define(lxAssignMultiply, {{stpFRef, "Ff", &TOps::AssignMultiplyF}, {stpIRef, "Ii", &TOps::AssignMultiplyI}});
+    const auto define = [this](int lexem, TOverloads overloads) {
+        DefinePostfix(lexem, kAssignment, toRight, overloads);
+    };
+    define('=', {{stpBRef, "Bb", &TOps::AssignB},
+                 {stpFRef, "Ff", &TOps::AssignF},
+                 {stpIRef, "Ii", &TOps::AssignI},
+                 {stpSRef, "Ss", &TOps::AssignS}});
+    define(lxAssignAdd, {{stpFRef, "Ff", &TOps::AssignAddF},
+                         {stpIRef, "Ii", &TOps::AssignAddI},
+                         {stpSRef, "Ss", &TOps::AssignAddS}});
+    define(lxAssignSubtract,
+           {{stpFRef, "Ff", &TOps::AssignSubtractF}, {stpIRef, "Ii", &TOps::AssignSubtractI}});
+    define(lxAssignMultiply,
+           {{stpFRef, "Ff", &TOps::AssignMultiplyF}, {stpIRef, "Ii", &TOps::AssignMultiplyI}});
     define(lxAssignDivide, {{stpFRef, "Ff", &TOps::AssignDivideF}, {stpIRef, "Ii", &TOps::AssignDivideI}});
     define(lxAssignModulo, {{stpFRef, "Ff", &TOps::AssignModuloF}, {stpIRef, "Ii", &TOps::AssignModuloI}});
     define(lxAssignShl, {{stpIRef, "Ii", &TOps::AssignShlI}});
@@ -173,9 +190,15 @@ void TCompiler::DefinePrefixOperators()
     DefinePrefix('-', {{stpF, "f", &TOps::NegateF}, {stpI, "i", &TOps::NegateI}});
     DefinePrefix('~', {{stpI, "i", &TOps::NotI}});
     DefinePrefix('!', {{stpB, "b", &TOps::NotB}});
-    DefinePrefix(lxTypeInt, {{stpI, "b", &TOps::IntB}, {stpI, "f", &TOps::IntF}, {stpI, "i", nullptr}, {stpI, "s", &TOps::IntS}});
-    DefinePrefix(lxTypeFloat, {{stpF, "b", &TOps::DoubleB}, {stpF, "f", nullptr}, {stpF, "s", &TOps::DoubleS}});
-    DefinePrefix(lxTypeString, {{stpS, "b", &TOps::StringB}, {stpS, "f", &TOps::StringF}, {stpS, "i", &TOps::StringI}, {stpS, "s", nullptr}});
+    DefinePrefix(
+        lxTypeInt,
+        {{stpI, "b", &TOps::IntB}, {stpI, "f", &TOps::IntF}, {stpI, "i", nullptr}, {stpI, "s", &TOps::IntS}});
+    DefinePrefix(lxTypeFloat,
+                 {{stpF, "b", &TOps::DoubleB}, {stpF, "f", nullptr}, {stpF, "s", &TOps::DoubleS}});
+    DefinePrefix(lxTypeString, {{stpS, "b", &TOps::StringB},
+                                {stpS, "f", &TOps::StringF},
+                                {stpS, "i", &TOps::StringI},
+                                {stpS, "s", nullptr}});
 }
 
 void TCompiler::DefineFunctions()
@@ -193,9 +216,19 @@ void TCompiler::DefineFunctions()
     DefineFunction("right", {{stpS, "si", &TOps::RightS}});
     DefineFunction("mid", {{stpS, "si", &TOps::MidS}, {stpS, "sii", &TOps::MidS}});
     DefineFunction("extract", {{stpS, "Ss", &TOps::ExtractS}});
-    DefineFunction("max", {{stpF, "f", &TOps::MaxF, kRepeated}, {stpI, "i", &TOps::MaxI, kRepeated}, {stpF, stpFArray, "", &TOps::MaxAF}, {stpI, stpIArray, "", &TOps::MaxAI}});
-    DefineFunction("min", {{stpF, "f", &TOps::MinF, kRepeated}, {stpI, "i", &TOps::MinI, kRepeated}, {stpF, stpFArray, "", &TOps::MinAF}, {stpI, stpIArray, "", &TOps::MinAI}});
-    DefineFunction("print", {{stpI, "v", &TOps::Print, kRepeated}, {stpI, stpBArray, "", &TOps::PrintAB}, {stpI, stpFArray, "", &TOps::PrintAF}, {stpI, stpIArray, "", &TOps::PrintAI}, {stpI, stpSArray, "", &TOps::PrintAS}});
+    DefineFunction("max", {{stpF, "f", &TOps::MaxF, kRepeated},
+                           {stpI, "i", &TOps::MaxI, kRepeated},
+                           {stpF, stpFArray, "", &TOps::MaxAF},
+                           {stpI, stpIArray, "", &TOps::MaxAI}});
+    DefineFunction("min", {{stpF, "f", &TOps::MinF, kRepeated},
+                           {stpI, "i", &TOps::MinI, kRepeated},
+                           {stpF, stpFArray, "", &TOps::MinAF},
+                           {stpI, stpIArray, "", &TOps::MinAI}});
+    DefineFunction("print", {{stpI, "v", &TOps::Print, kRepeated},
+                             {stpI, stpBArray, "", &TOps::PrintAB},
+                             {stpI, stpFArray, "", &TOps::PrintAF},
+                             {stpI, stpIArray, "", &TOps::PrintAI},
+                             {stpI, stpSArray, "", &TOps::PrintAS}});
 }
 
 } // namespace CorvuCalc

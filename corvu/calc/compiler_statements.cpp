@@ -18,7 +18,8 @@ namespace {
 /// A scope inside the current one, and the state for what is compiled in it.
 struct TInnerScope
 {
-    explicit TInnerScope(const TCompiler::TCompilerState& outer) : names(outer.m_pIDM, outer.m_pIDM->GetIC()), state(outer)
+    explicit TInnerScope(const TCompiler::TCompilerState& outer)
+        : names(outer.m_pIDM, outer.m_pIDM->GetIC()), state(outer)
     {
         state.m_pIDM = &names;
     }
@@ -208,7 +209,8 @@ void TCompiler::CompileArrayDef(TCalculator& program, TCompilerState& state, con
     program.AddCall(&TCalcData::InitializeA, 2 + values);
 }
 
-void TCompiler::CompileInitialValue(TCalculator& program, TCompilerState& state, const TSimpleType& type, bool fixesType) const
+void TCompiler::CompileInitialValue(TCalculator& program, TCompilerState& state, const TSimpleType& type,
+                                    bool fixesType) const
 {
     Require(type.Accepts(CompileExpr(program, state, m_nCommaPriority)), IDS_LIB_INITIALIZATION_MISMATCH);
     // Even an expression of type float, such as float(3), may be an int when it runs.
@@ -216,7 +218,8 @@ void TCompiler::CompileInitialValue(TCalculator& program, TCompilerState& state,
         AddConvertTo(program, type);
 }
 
-void TCompiler::CompileFuncDef(TCalculator& program, TCompilerState& state, const char* name, const TSimpleType& result) const
+void TCompiler::CompileFuncDef(TCalculator& program, TCompilerState& state, const char* name,
+                               const TSimpleType& result) const
 {
     TLexAnalyzer& lex = *state.m_pLex;
     if (state.m_pFM->GetFuncDef(name))

@@ -17,7 +17,8 @@ public:
     /// A statement, with its scope, takes as much stack as this many steps of an expression.
     static constexpr int kStatementSteps = 3;
 
-    explicit TDescent(TCompiler::TCompilerState& state, int steps = 1) : m_depth(state.m_nDepth), m_steps(steps)
+    explicit TDescent(TCompiler::TCompilerState& state, int steps = 1)
+        : m_depth(state.m_nDepth), m_steps(steps)
     {
         if (m_depth >= kMaxDepth)
             CorvuPrivate::ThrowOutOfMemory();

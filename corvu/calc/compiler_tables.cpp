@@ -71,7 +71,8 @@ void TCompiler::PrivateAddOper(TOperTable& table, int lexem, const TFunc& oper, 
     InitCommaPriority();
 }
 
-void TCompiler::PrivateAddOperProc(TOperTable& table, int lexem, const TFuncPrototype& prototype, TOperation operation)
+void TCompiler::PrivateAddOperProc(TOperTable& table, int lexem, const TFuncPrototype& prototype,
+                                   TOperation operation)
 {
     TFunc* oper = table.Find(lexem);
     if (!oper)

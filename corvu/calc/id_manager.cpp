@@ -17,7 +17,8 @@ TIDManager::TIDManager(TIDManager* parent, bool ignoreCase)
       m_bGlobal(!parent || parent->m_bGlobal), m_bIC(ignoreCase)
 {}
 
-TIDManager::TIDManager(TIDManager* parent, bool ignoreCase, const char* label) : TIDManager(parent, ignoreCase)
+TIDManager::TIDManager(TIDManager* parent, bool ignoreCase, const char* label)
+    : TIDManager(parent, ignoreCase)
 {
     m_strLabel = label;
     if (!m_strLabel.IsEmpty() && FindLabel(label))

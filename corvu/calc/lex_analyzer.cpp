@@ -219,7 +219,8 @@ int TLexAnalyzer::FindLexem(const char* text, bool& found) const
         const int byLength = lexem.GetLength() - key.GetLength();
         return byLength != 0 ? byLength : key.Compare(lexem);
     };
-    return Corvu::BinarySearch(CString(text), m_arLexems.GetData(), m_arLexems.GetSize(), longestFirst, found);
+    return Corvu::BinarySearch(CString(text), m_arLexems.GetData(), m_arLexems.GetSize(), longestFirst,
+                               found);
 }
 
 } // namespace CorvuCalc

@@ -7,10 +7,11 @@ namespace CorvuCalc {
 namespace {
 
 // Both lists follow the order of TLexem.
-constexpr const char* kOperators[] = {"->", "++", "--", "<<", ">>", "<=", ">=", "!=", "==", "&&", "||",
+constexpr const char* kOperators[] = {"->", "++", "--", "<<", ">>", "<=",  ">=",  "!=", "==", "&&", "||",
                                       "+=", "-=", "*=", "/=", "%=", "<<=", ">>=", "&=", "|=", "^="};
-constexpr const char* kKeywords[] = {"void", "bool", "int", "float", "string", "return", "if", "else",
-                                     "for", "while", "do", "switch", "case", "default", "break", "continue"};
+constexpr const char* kKeywords[] = {"void", "bool",    "int",   "float",   "string", "return",
+                                     "if",   "else",    "for",   "while",   "do",     "switch",
+                                     "case", "default", "break", "continue"};
 static_assert(std::size(kOperators) == lxAssignXor - lxArrow + 1);
 static_assert(std::size(kKeywords) == lxContinue - lxTypeVoid + 1);
 

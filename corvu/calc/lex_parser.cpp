@@ -84,7 +84,8 @@ bool TLexParser::LexReadID(CorvuIO::TStringBufferA& text)
     if (!IsNameCharacter(GetCurrent()) || Ascii::IsDigit(GetCurrent()))
         return false;
     const std::string_view rest = GetRest();
-    ProtectedReadSegment(static_cast<int>(std::ranges::find_if_not(rest, IsNameCharacter) - rest.begin()), text);
+    ProtectedReadSegment(static_cast<int>(std::ranges::find_if_not(rest, IsNameCharacter) - rest.begin()),
+                         text);
     PostRead();
     return true;
 }

@@ -28,6 +28,11 @@ TSimpleType TSimpleType::FromVT(TVarType type)
     return {ElementaryTypeOf(type & ~(VT_ARRAY | VT_BYREF)), tm};
 }
 
+TVarType TSimpleType::GetValueVT() const
+{
+    return IsVoid() ? VT_EMPTY : GetZeroConst().GetType() | (IsArray() ? VT_ARRAY : 0);
+}
+
 bool TSimpleType::Accepts(const TSimpleType& actual) const
 {
     if (actual.IsVoid())

@@ -18,6 +18,8 @@ public:
     /// A code that is none of the language's gives void. An array is an array, referred to or not.
     static TSimpleType FromVT(TVarType type);
     static TSimpleType FromVariant(const COleVariant& value) { return FromVT(value.GetType()); }
+    /// The type code of the plain value or array; VT_EMPTY for void.
+    TVarType GetValueVT() const;
 
     bool operator==(const TSimpleType&) const = default;
 

@@ -24,7 +24,8 @@ void TCompiler::CreateSuperText(const char* text, CorvuGui::TSuperText& result) 
     }
 }
 
-void TCompiler::AppendSuperText(const char* text, int from, int to, int, const char*, CorvuGui::TSuperText& result) const
+void TCompiler::AppendSuperText(const char* text, int from, int to, int, const char*,
+                                CorvuGui::TSuperText& result) const
 {
     // As one piece, because a character may take several bytes.
     result.Add(CString(text + from, to - from).GetString());

@@ -18,11 +18,13 @@ std::string Repeated(const std::string& piece, int count)
 TEST(CompileErrors, PointAtTheCurrentLexem)
 {
     ExpectOutcomes({
-        {"int i; i = 2.5;", "Line 1, column 15: Postfix operation = was applied to the wrong argument type ((int&,float))"},
+        {"int i; i = 2.5;",
+         "Line 1, column 15: Postfix operation = was applied to the wrong argument type ((int&,float))"},
         {"print(foo(bar));", "Line 1, column 14: Undefined identifier bar"},
         {"print();", "Line 1, column 8: Function \"print\" cannot be called with arguments ()"},
         {"int x = 0x10;", "Line 1, column 9: Bad symbol \"0\""},
-        {"switch (1) { case 1: int x; }", "Line 1, column 29: Switch may jump over initialization of a local variable"},
+        {"switch (1) { case 1: int x; }",
+         "Line 1, column 29: Switch may jump over initialization of a local variable"},
         {"int a = 1;\r\nint b = a +;", "Line 2, column 12: Unexpected lexem \";\""},
         {"{\n  int a;", "Line 2, column 1: End of file reached by Lexical Analyzer"},
         {"  é", "Line 1, column 3: Bad symbol \"é\""},
@@ -72,24 +74,28 @@ TEST(CompileErrors, NameTheFault)
 
 TEST(CompileErrors, DeepNestingIsRefusedAndLongTextIsNot)
 {
-    for (const char* piece : {"(", "{", "!", "abs(", "1,", "x=", "v[", "true?1:", "if(true)", "for(;;)", "do ",
-                              "switch(1){", "if(true);else "}) {
+    for (const char* piece : {"(", "{", "!", "abs(", "1,", "x=", "v[", "true?1:", "if(true)", "for(;;)",
+                              "do ", "switch(1){", "if(true);else "}) {
         const std::string outcome = Outcome("int x, v[1];" + Repeated(piece, 100'000));
-        EXPECT_TRUE(outcome.starts_with("Line 1, column ") && outcome.ends_with(": Out of memory")) << piece << outcome;
+        EXPECT_TRUE(outcome.starts_with("Line 1, column ") && outcome.ends_with(": Out of memory"))
+            << piece << outcome;
     }
     EXPECT_EQ(Outcome("print" + Repeated("(", 200) + "1" + Repeated(")", 200) + ";"), "1");
-    EXPECT_EQ(Outcome(Repeated("if (false); else ", 1000) + "print(0" + Repeated("+2-1", 5000) + ");"), "5000");
+    EXPECT_EQ(Outcome(Repeated("if (false); else ", 1000) + "print(0" + Repeated("+2-1", 5000) + ");"),
+              "5000");
 }
 
 TEST(CompileErrors, ADamagedProgramCompilesOrGivesAPlacedMessage)
 {
-    const std::string program = R"(float f(int &a, string v[]) { do { switch (a) { case 1: break; default: return 1.5e1; } }
+    const std::string program =
+        R"(float f(int &a, string v[]) { do { switch (a) { case 1: break; default: return 1.5e1; } }
         while (a-- > 0 && v[0] != "\x41"); } /* c */ string w[2] = {"a"}; for (int i; i < 2 ? true : false; ++i) f(i, w);)";
     const TCompiler compiler;
     std::minstd_rand random(1);
     for (int round = 0; round < 500; ++round) {
         std::string source = program;
-        source.replace(random() % program.size(), random() % 6, program, random() % program.size(), random() % 6);
+        source.replace(random() % program.size(), random() % 6, program, random() % program.size(),
+                       random() % 6);
         TCalculator commands;
         const std::string failure = FailureOf([&] { compiler.CompileCode(source.c_str(), commands); });
         EXPECT_TRUE(failure.empty() || failure.starts_with("Line ")) << source;

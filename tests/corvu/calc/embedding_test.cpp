@@ -79,8 +79,12 @@ TEST(Embedding, ProgramsShareVariablesThroughAScopeAndAStack)
 TEST(Embedding, ADerivedCompilerAddsLabelsAndFunctions)
 {
     const TOwnCompiler compiler;
-    EXPECT_EQ(compiler.Run("for outer (int i = 1; i < 3; i++) while (true) { print(twice(i)); continue outer; }"), "2|4");
-    EXPECT_EQ(compiler.Run("switch a (1) { switch (2) { break A; default: } default: print(1); } while a (false);"), "");
+    EXPECT_EQ(
+        compiler.Run("for outer (int i = 1; i < 3; i++) while (true) { print(twice(i)); continue outer; }"),
+        "2|4");
+    EXPECT_EQ(
+        compiler.Run("switch a (1) { switch (2) { break A; default: } default: print(1); } while a (false);"),
+        "");
     EXPECT_EQ(compiler.Run("while a (true) while A (true);"), "Line 1, column 24: Duplicate loop label A");
     EXPECT_EQ(compiler.Run("while (true) break b; ;"), "Line 1, column 23: Undefined loop label b");
     EXPECT_EQ(compiler.Run("switch s (1) { default: continue s; }"),
@@ -97,8 +101,10 @@ TEST(Embedding, TheTablesCanBeChanged)
 {
     TOwnCompiler compiler;
     const TFuncPrototype twoFloats(TCompiler::stpF, "ff");
-    EXPECT_EQ(FailureOf([&] { compiler.AddPostfixOper('+', 4, TCompiler::toChain); }), "Duplicate operation +");
-    EXPECT_EQ(FailureOf([&] { compiler.AddPostfixOperProc('~', twoFloats, nullptr); }), "Operation ~ does not exist");
+    EXPECT_EQ(FailureOf([&] { compiler.AddPostfixOper('+', 4, TCompiler::toChain); }),
+              "Duplicate operation +");
+    EXPECT_EQ(FailureOf([&] { compiler.AddPostfixOperProc('~', twoFloats, nullptr); }),
+              "Operation ~ does not exist");
     EXPECT_EQ(FailureOf([&] { compiler.AddFunction("MAX"); }), "Duplicate function MAX");
     EXPECT_EQ(FailureOf([&] { compiler.DelFunction("sin"); }), "Function sin does not exist");
     EXPECT_EQ(FailureOf([&] { compiler.AddConstant("Pi", 3); }), "Duplicate constant Pi");
@@ -144,7 +150,8 @@ TEST(Embedding, CompilesAnExpressionInsideAnotherText)
     EXPECT_EQ(compiler.CompileExpression(parser, program, text), TCompiler::stpI);
     EXPECT_EQ(text, "max(1, 2)  ");
     parser.TestSymbolHard(";");
-    EXPECT_EQ(FailureOf([&] { compiler.CompileExpression(parser, program, text); }), "Position 15: Undefined identifier y");
+    EXPECT_EQ(FailureOf([&] { compiler.CompileExpression(parser, program, text); }),
+              "Position 15: Undefined identifier y");
 }
 
 TEST(Rendering, KeepsEveryCharacterOfAFaultyText)

@@ -29,7 +29,8 @@ TEST(Language, WritesAndReadsNumbers)
 TEST(Language, IgnoresADecimalCommaLocale)
 {
     const TScratchFolder folder;
-    const TProgramResult made = RunProgram({"localedef", "-i", "de_DE", "-f", "ISO-8859-1", folder.PathOf("comma")}, folder.Path());
+    const TProgramResult made =
+        RunProgram({"localedef", "-i", "de_DE", "-f", "ISO-8859-1", folder.PathOf("comma")}, folder.Path());
     ASSERT_EQ(made.exitCode, 0) << made.output;
     setenv("LOCPATH", folder.Path().c_str(), 1);
     const bool switched = std::setlocale(LC_NUMERIC, "comma");
@@ -44,29 +45,41 @@ TEST(Language, IgnoresADecimalCommaLocale)
 TEST(Language, OperatorsBindAndGroupAsInC)
 {
     ExpectOutcomes({
-        {"print(2 + 3 * 4); print((2 + 3) * 4); print(10 - 3 - 2); print(1 + 2 - 3 + 4); print(24 / 4 / 2);", "14|20|5|4|3"},
-        {"print(1 << 2 + 1); print(-8 >> 1); print(1 | 6 ^ 3 & 2); print(~5); print(- -5); print(010);", "8|-4|5|-6|5|10"},
+        {"print(2 + 3 * 4); print((2 + 3) * 4); print(10 - 3 - 2); print(1 + 2 - 3 + 4); print(24 / 4 / 2);",
+         "14|20|5|4|3"},
+        {"print(1 << 2 + 1); print(-8 >> 1); print(1 | 6 ^ 3 & 2); print(~5); print(- -5); print(010);",
+         "8|-4|5|-6|5|10"},
         {"print(1 < 2 == 2 <= 2, 1 > 2, 3 >= 3.0, 1 != 1, false < true, -2147483648 < 1);", "101011"},
         {"print(!true || true && false, true & false, true | false, true ^ true ^ true);", "0011"},
         {"int a, b; a = b = 3; false ? a : b = 1; print(a, b, (a, b, 7), false ? 1 : true ? 2 : 3);", "3172"},
         {"int i = 1; print(i, i++); print(i--); print(++i); print(--i);", "21|2|2|1"},
-        {"int i = 7; i += 5; i -= 2; i *= 3; i /= 4; i %= 4; i <<= 4; i >>= 1; i |= 3; i &= 13; i ^= 5; print(i);", "12"},
+        {"int i = 7; i += 5; i -= 2; i *= 3; i /= 4; i %= 4; i <<= 4; i >>= 1; i |= 3; i &= 13; i ^= 5; "
+         "print(i);",
+         "12"},
         {"float f; f = 7; f += 1; f -= 0.5; f *= 2; f /= 4; f %= -2; print(f);", "-0.25"},
         {"bool b; b = true; b &= false; print(b); b |= true; print(b); b ^= true; print(b);", "0|1|0"},
-        {R"(print(int(true), float(true), string(7) + string("a"), float(1) / 2, int 2.7, +3);)", "117a0.533"},
+        {R"(print(int(true), float(true), string(7) + string("a"), float(1) / 2, int 2.7, +3);)",
+         "117a0.533"},
     });
 }
 
 TEST(Language, BuiltInFunctions)
 {
     ExpectOutcomes({
-        {"print(abs(-3)); print(abs(-2.5)); print(sqrt(16)); print(exp(0)); print(log(8, 2)); print(log(1));", "3|2.5|4|1|3|0"},
-        {"print(round(-2.5)); print(round(pi, 2)); print(floor(7.9, -1)); print(floor(-0.5)); print(ceil(1.21, 1));", "-2|3.14|0|-1|1.3"},
+        {"print(abs(-3)); print(abs(-2.5)); print(sqrt(16)); print(exp(0)); print(log(8, 2)); print(log(1));",
+         "3|2.5|4|1|3|0"},
+        {"print(round(-2.5)); print(round(pi, 2)); print(floor(7.9, -1)); print(floor(-0.5)); "
+         "print(ceil(1.21, 1));",
+         "-2|3.14|0|-1|1.3"},
         {"print(max(1, 2.5), min(3, 1, 2), max(3, 4), min(0.5, 1), isnan(1.0/0), isnan(1));", "2.5140.510"},
-        {R"(float n = float("x"); print(max(n, 1), max(1, n)); float v[] = {2, n, 1}; print(max(v), min(v));)", "?1|21"},
-        {R"(string s = "abc"; print(left(s, 5)); print(left(s, -1)); print(right(s, 2)); print(length(s));)", "abc||bc|3"},
-        {R"(print(mid("abc", 1)); print(mid("abc", 1, 1)); print(mid("abc", 4)); print(mid("abc", -1, 2)); print(mid("abc", 0, -1));)", "bc|b||ab|"},
-        {R"(string s = "a::b"; print(extract(s, ""), s); print(extract(s, "::"), s); print(extract(s, "::"), length(s));)", "a::b|ab|b0"},
+        {R"(float n = float("x"); print(max(n, 1), max(1, n)); float v[] = {2, n, 1}; print(max(v), min(v));)",
+         "?1|21"},
+        {R"(string s = "abc"; print(left(s, 5)); print(left(s, -1)); print(right(s, 2)); print(length(s));)",
+         "abc||bc|3"},
+        {R"(print(mid("abc", 1)); print(mid("abc", 1, 1)); print(mid("abc", 4)); print(mid("abc", -1, 2)); print(mid("abc", 0, -1));)",
+         "bc|b||ab|"},
+        {R"(string s = "a::b"; print(extract(s, ""), s); print(extract(s, "::"), s); print(extract(s, "::"), length(s));)",
+         "a::b|ab|b0"},
     });
 }
 
@@ -75,7 +88,8 @@ TEST(Language, Strings)
     ExpectOutcomes({
         {R"(print("é€😀", length("é€😀"), "\r");)", "é€😀4r"},
         {R"(print("a" < "B", "a" == "A", "B" > "a", "" < "a", "x" == "x");)", "10111"},
-        {R"(string s = "ab"; s = s; s += s; s += s; print(s); print(extract(s, s), length(s));)", "abababab|0"},
+        {R"(string s = "ab"; s = s; s += s; s += s; print(s); print(extract(s, s), length(s));)",
+         "abababab|0"},
         {R"(string s = "a", t = s; t += "b"; void f(string u) { u = "c"; } f(s); print(s, t);)", "aab"},
     });
 }
@@ -89,8 +103,10 @@ TEST(Language, Arrays)
             }
             int v[5] = {3, -1, 2}; sort(v); print(v); print(max(v)); v[5] = 1;)",
          "-1 0 0 2 3|3|Subscript out of range"},
-        {"int v[2] = {4, 2, 3}, w[-5]; print(v); print(w); print(min(v)); v[-1];", "4 2 3|0|2|Subscript out of range"},
-        {R"(bool b[] = {true, false, true}; print(print(b)); string s[3] = {"a"}; s[2] += "c"; print(s);)", "101|3|a  c"},
+        {"int v[2] = {4, 2, 3}, w[-5]; print(v); print(w); print(min(v)); v[-1];",
+         "4 2 3|0|2|Subscript out of range"},
+        {R"(bool b[] = {true, false, true}; print(print(b)); string s[3] = {"a"}; s[2] += "c"; print(s);)",
+         "101|3|a  c"},
         {"float v[] = {1, 1.0/3, 2}; print(v);", "1 0.333333 2"},
     });
 }
@@ -109,7 +125,8 @@ TEST(Language, Functions)
             //
             print(false && t(), true || t(), n);)",
          "00|11|33|012"},
-        {R"(string none() { } float half(float x) { x /= 2; return x; } print(length(none), half(3));)", "01.5"},
+        {R"(string none() { } float half(float x) { x /= 2; return x; } print(length(none), half(3));)",
+         "01.5"},
         {"int abs(int x) { return 7; } int pi = 3; print(abs(-1), pi); return; print(0);", "73"},
     });
 }
@@ -120,7 +137,8 @@ TEST(Language, LoopsAndScopes)
         {"int i; while (true) { if (++i == 2) continue; else if (i > 3) break; print(i); }", "1|3"},
         {"int i; do { i++; continue; print(0); } while (i < 3); print(i);", "3"},
         {"int i; for (i = 5; ; i--) { if (i > 3) continue; break; } for (;;) break; print(i);", "3"},
-        {"int x = 1; { int x = x + 1; print(x); } for (int i; i < 2; i++) { int y; y++; print(x, y); }", "2|11|11"},
+        {"int x = 1; { int x = x + 1; print(x); } for (int i; i < 2; i++) { int y; y++; print(x, y); }",
+         "2|11|11"},
     });
 }
 
@@ -171,7 +189,8 @@ TEST(Language, ArithmeticWithoutAnAnswer)
         {"print(1%0);", kByZero},
         {"int i; i /= i;", kByZero},
         {"int i; i %= i;", kByZero},
-        {"int m = -2147483648; print(m / -1, m % -1, -m, abs(m), m * m);", "-21474836480-2147483648-21474836480"},
+        {"int m = -2147483648; print(m / -1, m % -1, -m, abs(m), m * m);",
+         "-21474836480-2147483648-21474836480"},
         {"print(1.0/0 > 1);", "Runtime error: comparing a NAN"},
         {"int x = int(0.0/0);", "Runtime error: converting a NAN to int"},
         {"print(int(2147483647.4)); print(int(2147483647.5));", "2147483647|integer too large"},
@@ -192,11 +211,11 @@ TEST(Language, RunawayScriptsRunOutOfMemory)
 TEST(Language, AVariableWhoseDefinitionWasSkippedIsRefused)
 {
     for (const std::string leftover : {"", "{ string s; }", "{ float v[1]; }"}) {
-        for (const char* use : {"x = 5;", "x++;", "x + 1;", "x + 0.5;", "x < 1;", "switch (x) { case 0: }", "int w[x];"})
+        for (const char* use : {"x = 5;", "x++;", "x + 1;", "x + 0.5;", "x < 1;", "switch (x) { case 0: }",
+                                "int w[x];", "print(x);", "float y = x;"})
             EXPECT_EQ(Outcome(leftover + " if (false) int x; " + use), kInvalidArgument) << leftover << use;
     }
     ExpectOutcomes({
-        {"if (false) int x; print(x);", kInvalidArgument},
         {"if (false) int x; int w[] = {x};", kInvalidArgument},
         {"{ int i; } if (false) string v[1]; v[0] = \"a\";", kInvalidArgument},
         {"{ bool b[9]; } if (false) float v[9]; v[8] = 1;", kInvalidArgument},

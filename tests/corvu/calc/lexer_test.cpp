@@ -39,7 +39,8 @@ TEST(Lexer, CutsTextIntoLexems)
         {"\"a\" \"b\";", {lxString, ';'}},
         {"a $ € 3x", {lxIdentifier, lxError, lxError, lxError, lxIdentifier}},
         {"\"open\n  b", {lxError, lxIdentifier}},
-        {"a // c\n//  \nb /*/ */ c /* d", {lxIdentifier, lxComment, lxComment, lxIdentifier, lxComment, lxIdentifier, lxError}},
+        {"a // c\n//  \nb /*/ */ c /* d",
+         {lxIdentifier, lxComment, lxComment, lxIdentifier, lxComment, lxIdentifier, lxError}},
     };
     for (const auto& [text, codes] : cases)
         EXPECT_EQ(TOpenAnalyzer().Read(text), codes) << text;
@@ -52,8 +53,8 @@ TEST(Lexer, KnowsTheLineAndColumn)
         const char* text;
         int line, column;
     } cases[] = {
-        {"a\r\nb", 2, 1},  {"a\n\rb", 2, 1},       {"a\n\nb", 3, 1},          {"\r\r a\r  b\n", 4, 3},
-        {"a\n", 2, 1},     {"a /* \n */ b", 2, 5}, {"\"a\"\n\"a\" b", 2, 5}, {"a //\r\n\tb", 2, 2},
+        {"a\r\nb", 2, 1}, {"a\n\rb", 2, 1},       {"a\n\nb", 3, 1},         {"\r\r a\r  b\n", 4, 3},
+        {"a\n", 2, 1},    {"a /* \n */ b", 2, 5}, {"\"a\"\n\"a\" b", 2, 5}, {"a //\r\n\tb", 2, 2},
     };
     TLexAnalyzerCCode lex;
     for (const auto& [text, line, column] : cases) {

@@ -31,9 +31,10 @@ TEST(Machine, ListsACompiledFunction)
 {
     TCalculator program;
     TCompiler().CompileCode("int g(int x) { return x * 2; } print(g(4));", program);
-    EXPECT_EQ(Listing(program), " 0 Jump to 8| 1 Stack frame 0| 2 Push L[-2]| 3 Push 2I| 4 Call MultiplyI(2)|"
-                                " 5 Return (pop 1)| 6 Push 0I| 7 Return (pop 1)| 8 Push 4I| 9 Convert type to int|"
-                                "10 Gosub to 1|11 Call Print(1)|12 Pop 1|");
+    EXPECT_EQ(Listing(program),
+              " 0 Jump to 8| 1 Stack frame 0| 2 Push L[-2]| 3 Push 2I| 4 Call MultiplyI(2)|"
+              " 5 Return (pop 1)| 6 Push 0I| 7 Return (pop 1)| 8 Push 4I| 9 Convert type to int|"
+              "10 Gosub to 1|11 Call Print(1)|12 Pop 1|");
     EXPECT_TRUE(program.ContainsCall(&TCalcData::MultiplyI));
     EXPECT_FALSE(program.ContainsCall(&TCalcData::MultiplyF));
 

@@ -15,7 +15,10 @@ namespace Testing {
 class TRecorder : public CorvuCalc::TCalcData
 {
 public:
-    void ProtectedPrint(const char* text) override { m_lines += (m_count++ > 0 ? "|" : "") + std::string(text); }
+    void ProtectedPrint(const char* text) override
+    {
+        m_lines += (m_count++ > 0 ? "|" : "") + std::string(text);
+    }
     const std::string& GetLines() const { return m_lines; }
 
 private:
