@@ -56,7 +56,11 @@ TViewClass& ShowOnTop(EWindow window)
 void MeasureRepaint(const char* name, const CViewSmart& view)
 {
     QApplication::processEvents();
-    Measure(name, [&] { view.GetFrame().repaint(); });
+    Measure(name, [&] {
+        view.GetFrame().Invalidate();
+        view.viewport()->update();
+        QApplication::processEvents();
+    });
 }
 
 void MeasureTree(const char* name, EWindow window)
