@@ -25,8 +25,16 @@ constexpr double kMinFontScale = 0.1;
 /// The share of a tile's width by which the ellipse around it sticks out on either side.
 constexpr double kEllipseOverhang = 0.077;
 
-/// A dot and the gap after it, on screen.
+// From dot to dot of a grid line, in dots. Those on paper are so fine that they would merge into a solid line.
 constexpr int kDotPitch = 3;
+constexpr int kPaperDotPitch = 8;
+
+QPen CreateGridPen(bool printer)
+{
+    QPen pen(ToQColor(printer ? kBlack : GetSysColor(TSysColor::ButtonShadow)), 0);
+    pen.setDashPattern({1, (printer ? kPaperDotPitch : kDotPitch) - 1.0});
+    return pen;
+}
 
 /// Where a dotted line from 0 can be taken up, at or before the position, without its dots shifting.
 int LastDotBefore(int position)
@@ -150,7 +158,7 @@ void TGanttPainter::DrawBody(QSize size)
 void TGanttPainter::DrawGrid(int bodyHeight)
 {
     m_layout.ComputeRulerRange(m_dc, m_chart.length);
-    m_dc.SetPen(m_layout.IsPrinter() ? kBlack : GetSysColor(TSysColor::ButtonShadow), 0, Qt::DotLine);
+    m_dc.SetPen(CreateGridPen(m_layout.IsPrinter()));
     const QRect exposed = m_dc.GetClipBox();
 
     const bool lastPageRow = m_layout.m_pageRow == m_layout.m_pageCount - 1;

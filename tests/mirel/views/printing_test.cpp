@@ -36,12 +36,12 @@ protected:
         return dynamic_cast<TMarginGantt&>(App().GetDocTemplate(kGanttChart).GetMargin());
     }
 
-    /// On paper of 1 x 1 inch within the margins, or as many times that high.
-    static int CountPages(int columns, int rows, int dpi, int inchesHigh = 1)
+    /// On paper with so many inches within the margins.
+    static int CountPages(int columns, int rows, int dpi, QSize inches)
     {
         Margins().m_pagesPerRow = columns;
         Margins().m_pagesPerColumn = rows;
-        TDrawContext dc(TDeviceInfo{dpi, dpi, QSize(3 * dpi, (2 + inchesHigh) * dpi), 32, true});
+        TDrawContext dc(TDeviceInfo{dpi, dpi, (inches + QSize(2, 2)) * dpi, 32, true});
         Gantt().ViewExUpdate(dc, &Margins(), false);
         return Gantt().ViewExGetPageMax();
     }
@@ -111,15 +111,15 @@ TEST_F(GanttPrinting, ASinglePageHasATitleButNoNumber)
 TEST_F(GanttPrinting, UsesNoMorePagesThanItNeeds)
 {
     Open(LongLine(2, 5));
-    EXPECT_EQ(CountPages(10, 10, 600, 8), 10);
+    EXPECT_EQ(CountPages(10, 10, 600, {6, 8}), 2);
 }
 
 TEST_F(GanttPrinting, HasNoPagesBelowAPixelPerUnit)
 {
     Open(LongLine(60, 390));
-    EXPECT_EQ(CountPages(10, 1, 100), CViewSmart::kNoPages) << "too many rows";
-    EXPECT_EQ(CountPages(1, 1, 100, 8), CViewSmart::kNoPages) << "too long";
-    EXPECT_EQ(CountPages(10, 1, 100, 8), 10);
+    EXPECT_EQ(CountPages(10, 1, 100, {1, 1}), CViewSmart::kNoPages) << "too many rows";
+    EXPECT_EQ(CountPages(1, 1, 100, {1, 8}), CViewSmart::kNoPages) << "too long";
+    EXPECT_EQ(CountPages(10, 1, 100, {1, 8}), 10);
 }
 
 TEST_F(GanttPrinting, StoredCountsAreBroughtIntoRange)
