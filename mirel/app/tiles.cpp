@@ -201,9 +201,14 @@ void DrawTile(TDrawContext& dc, const TID& object, const QRect& rect, const char
     if (dotted || crossed)
         dc.FillRect(textRect, object.m_color);
     dc.SetTextColor(GetTextColor(object, highlighted));
-    if (highlighted)
-        TextInRect(dc, textRect.translated(1, 1), text);
     TextInRect(dc, textRect, text);
+    if (highlighted && !textRect.isEmpty()) {
+        // One true pixel off thickens the label; more would show it double on a fine screen.
+        QPainter& painter = dc.GetPainter();
+        const double pixel = 1 / painter.device()->devicePixelRatio();
+        painter.translate(pixel, pixel);
+        TextInRect(dc, textRect, text);
+    }
 }
 
 void DrawRoute(TDrawContext& dc, const TRoute& route, const QRect& rect)

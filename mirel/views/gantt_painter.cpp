@@ -25,7 +25,8 @@ constexpr double kMinFontScale = 0.1;
 /// The share of a tile's width by which the ellipse around it sticks out on either side.
 constexpr double kEllipseOverhang = 0.077;
 
-// From dot to dot of a grid line, in dots. Those on paper are so fine that they would merge into a solid line.
+// From dot to dot of a grid line, in dots. Those on paper are so fine that they would merge into a solid
+// line.
 constexpr int kDotPitch = 3;
 constexpr int kPaperDotPitch = 8;
 
