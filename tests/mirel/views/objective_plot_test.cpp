@@ -1,0 +1,105 @@
+#include "mirel/views/objective_plot.h"
+
+#include "mirel/model/schedule.h"
+#include "mirel/views/legend_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned kMakespanBit = 1U << kMakespan;
+constexpr unsigned kFlowTimeBit = 1U << kTotalFlowTime;
+constexpr unsigned kLateJobsBit = 1U << kLateJobs;
+
+class ObjectivePlot : public testing::Test
+{
+protected:
+    ObjectivePlot()
+    {
+        m_short.m_values[kMakespan] = 6;
+        m_short.m_values[kTotalFlowTime] = 20;
+        m_long.m_values[kMakespan] = 10;
+        m_long.m_values[kTotalFlowTime] = 5;
+    }
+
+    TObjectivePlot Plot(unsigned mask) const { return {mask, {&m_short, &m_long}}; }
+
+    TSchedule m_short;
+    TSchedule m_long;
+};
+
+TEST_F(ObjectivePlot, BarsAreScaledByHiddenSchedulesToo)
+{
+    auto bars = Plot(kMakespanBit).GetMarks();
+    ASSERT_EQ(bars.size(), 2U);
+    EXPECT_NEAR(bars[0].rect.height(), 432, 1);
+    EXPECT_NEAR(bars[1].rect.height(), 720, 1);
+    EXPECT_EQ(bars[0].rect.bottomLeft(), QPoint(-236, 349));
+    EXPECT_EQ(bars[1].rect.bottomLeft(), QPoint(107, 349));
+    EXPECT_EQ(bars[1].rect.width(), 228);
+
+    m_long.m_shown = false;
+    bars = Plot(kMakespanBit).GetMarks();
+    ASSERT_EQ(bars.size(), 1U);
+    EXPECT_EQ(bars[0].schedule, &m_short);
+    EXPECT_NEAR(bars[0].rect.height(), 432, 1);
+}
+
+TEST_F(ObjectivePlot, BarsTakeValuesOfAnySize)
+{
+    EXPECT_EQ(Plot(kLateJobsBit).GetMarks().at(0).rect.height(), 20);
+
+    m_short.m_values[kMakespan] = 6'000'000'000;
+    m_long.m_values[kMakespan] = 10'000'000'000;
+    EXPECT_NEAR(Plot(kMakespanBit).GetMarks().at(0).rect.height(), 432, 1);
+}
+
+TEST_F(ObjectivePlot, TwoObjectivesGiveAScatterPlotWithTheFirstAcross)
+{
+    const auto points = Plot(kFlowTimeBit | kMakespanBit).GetMarks();
+    ASSERT_EQ(points.size(), 2U);
+    EXPECT_EQ(points[1].rect.size(), QSize(30, 30));
+    EXPECT_NEAR(points[1].rect.left() + 15, -350 + 720, 1);
+    EXPECT_NEAR(points[1].rect.top() + 15, 350 - 180, 1);
+}
+
+TEST_F(ObjectivePlot, ThreeObjectivesGiveARadarChartThatTurnsClockwiseFromBelow)
+{
+    const TObjectivePlot plot = Plot(kMakespanBit | kLateJobsBit | kFlowTimeBit);
+    EXPECT_TRUE(plot.GetMarks().empty());
+    EXPECT_EQ(plot.GetRadarPoint(0, 10), QPoint(0, 427));
+    EXPECT_EQ(plot.GetRadarPoint(1, 0), QPoint(-19, -11));
+    EXPECT_EQ(plot.GetRadarPoint(2, 20), QPoint(370, -213));
+}
+
+TEST(LegendLayout, LeavesTheLargestSquareAndGrowsASmallArea)
+{
+    // Entries of 100 x 20, with a margin of 20 and gaps of 20 and 10.
+    constexpr QSize kName(40, 12);
+    const struct
+    {
+        QSize area;
+        QSize extent;
+        int side;
+        QPoint firstEntry;
+        QPoint thirdEntry;
+    } cases[] = {
+        {{600, 300}, {600, 300}, 300, {340, 20}, {340, 80}},
+        {{300, 600}, {300, 600}, 300, {40, 320}, {40, 380}},
+        {{400, 400}, {400, 400}, 340, {40, 360}, {280, 360}},
+        {{380, 300}, {380, 300}, 240, {40, 260}, {280, 260}}, // a tie
+        {{200, 140}, {290, 150}, 150, {190, 20}, {190, 80}},
+        {{100, 200}, {140, 270}, 140, {40, 160}, {40, 220}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        const TLegendLayout layout(expected.area, kName, 3);
+        EXPECT_EQ(layout.GetExtent(), expected.extent);
+        EXPECT_EQ(layout.GetChartSide(), expected.side);
+        EXPECT_EQ(layout.GetEntryRect(0), QRect(expected.firstEntry, QSize(80, 20)));
+        EXPECT_EQ(layout.GetEntryRect(2).topLeft(), expected.thirdEntry);
+        EXPECT_EQ(layout.GetBoxRect(0), QRect(expected.firstEntry + QPoint(-17, 3), QSize(14, 14)));
+    }
+}
+
+} // namespace
