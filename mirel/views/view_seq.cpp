@@ -1,6 +1,7 @@
 #include "mirel/views/view_seq.h"
 
 #include "corvu/foundation/text/conversions.h"
+#include "corvu/gui/drawing/draw_context.h"
 #include "mirel/app/app_mirel.h"
 #include "mirel/app/objective_label.h"
 #include "mirel/app/tiles.h"
@@ -115,7 +116,9 @@ void CViewSeq::DrawCell(TDrawContext& dc, const QRect& rect, const TCell& cell) 
     if (cell.column != kName) {
         CViewTree::DrawCell(dc, rect, cell);
     } else if (IsSummaryRow(cell.object)) {
-        const QRect label = rect.adjusted(rect.width() / kIndentsPerLabelCell, 0, 0, 0);
+        // On screen the symbol takes the cell's padding too: at the default size it is illegible without.
+        const int padding = dc.IsPrinting() ? 0 : 2;
+        const QRect label = rect.adjusted(rect.width() / kIndentsPerLabelCell, -padding, 0, padding);
         DrawObjectiveLabel(dc, label, GetObjective(cell.object), true);
     } else if (cell.topLevel) {
         const TMachine& machine = *ObjectOf<TSequence>(cell.object)->m_machine;

@@ -17,6 +17,13 @@ TWorkspaceFiles ShopS()
             "Schedule: S\nMachine: M1\nOper: J1\nOper: J2\nMachine: M2\nOper: J2\nOper: J1\n"};
 }
 
+TWorkspaceFiles ShopSWithTwoSchedules()
+{
+    TWorkspaceFiles files = ShopS();
+    files.schedules += "Schedule: T\nMachine: M1\nOper: J2\nOper: J1\nMachine: M2\nOper: J2\nOper: J1\n";
+    return files;
+}
+
 TViewTest::TViewTest()
 {
     CorvuGui::SetPrintFilePrompt([this](const CString&) { return CString(GetPrintJobPath(m_printJobs++)); });

@@ -20,6 +20,8 @@ struct TWorkspaceFiles
 
 /// J1 = M1 3, M2 2 and J2 = M2 4, M1 1, with the schedule "S": J1 first on M1, J2 first on M2.
 TWorkspaceFiles ShopS();
+/// Also has the schedule "T", with J2 first on both machines. The makespans are 6 and 10.
+TWorkspaceFiles ShopSWithTwoSchedules();
 
 /// The workbench with room for large windows. Every print job goes to a PDF file of its own.
 class TViewTest : public TWorkbenchTest

@@ -1,0 +1,73 @@
+#include "mirel/app/dialogs/control_ids.h"
+#include "mirel/app/dialogs/dlg_job.h"
+#include "tests/mirel/views/tree_fixture.h"
+
+using namespace Testing;
+
+namespace {
+
+/// In the Sequence window, rows 0 and 3 are the machines and row 6 is the summary.
+class ScheduleTrees : public TTreeTest
+{
+protected:
+    ScheduleTrees() { Open(ShopSWithTwoSchedules()); }
+};
+
+TEST_F(ScheduleTrees, TheSequenceListsMachinesOperationsAndASummary)
+{
+    ShowTree(kSequence);
+    EXPECT_THAT(Print().at(0), testing::StartsWith("1 Mch/Job Setup Start Stop Pr.tm "
+                                                   "M1 0 4 J1 0 0 3 3 J2 0 4 5 1 "
+                                                   "M2 0 6 J2 0 0 4 4 J1 0 4 6 2 Summary Time 1"));
+    EXPECT_EQ(Text(7 + kMakespan, 4), "6");
+    EXPECT_EQ(Text(7 + kTotalFlowTime, 4), "11");
+
+    App().ClearSequences(false);
+    EXPECT_EQ(GetRowCount(), 0);
+}
+
+TEST_F(ScheduleTrees, TheSequenceKeepsExpansionByPositionAndSelectionByOperation)
+{
+    ShowTree(kSequence);
+    ClickExpandBox(0);
+    ClickExpandBox(6);
+    Click(2);
+    Click(1, Qt::ControlModifier);
+    App().ActivateSchedule(Schedules()[1], false);
+    EXPECT_EQ(GetExpanded(), (TRows{0, 6}));
+    EXPECT_EQ(GetSelected(), TRows{2});
+    EXPECT_EQ(Text(7 + kMakespan, 4), "10");
+}
+
+TEST_F(ScheduleTrees, EachKindOfSequenceRowOpensItsOwnWindow)
+{
+    ShowTree(kSequence);
+    ClickExpandBox(0);
+    const TDialogScript script([](TDialogDriver& dialog) { EXPECT_EQ(dialog.Text(IDC_WORKCENTER), "M2"); });
+    DoubleClick(3);
+    DoubleClick(6);
+    EXPECT_TRUE(App().GetPerformanceWindow());
+    DoubleClick(2);
+    ASSERT_TRUE(App().GetJobWindow());
+    EXPECT_EQ(App().GetJobWindow()->GetSelectedOperation(), Jobs()[1]->m_route[1]);
+}
+
+TEST_F(ScheduleTrees, TheLogBooksSelectionIsTheActiveSchedule)
+{
+    ShowTree(kLogBook);
+    EXPECT_THAT(Print().at(0), testing::EndsWith("S 1 6 6 2 11 11 11 11 T 1 10 10 2 15 15 15 15"));
+    EXPECT_EQ(GetSelected(), TRows{0});
+    Click(1);
+    EXPECT_EQ(ActiveSchedule()->m_name, "T");
+    EXPECT_EQ(GetSelected(), TRows{1});
+    EXPECT_FALSE(App().GetDocument(kSequence)->IsModified());
+    App().ActivateSchedule(Schedules()[0], false);
+    EXPECT_EQ(GetSelected(), TRows{0});
+
+    const TDialogScript script(Answer(IDYES));
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(GetNames(), "T");
+    EXPECT_EQ(GetSelected(), TRows{0});
+}
+
+} // namespace
