@@ -140,7 +140,7 @@ void DrawDots(TDrawContext& dc, const QRect& inner, COLORREF color)
 /// Returns where the label goes and sets the alignment for it; an empty rectangle when there is no room.
 QRect PlaceLabel(TDrawContext& dc, const QRect& tile, const QString& label, TTextAlign align)
 {
-    QRect rect = Deflated(tile, 2, 1);
+    QRect rect = Deflated(tile, 2 * GetPenWidth(dc), 1);
     if (rect.isEmpty())
         return {};
     const QSize size = dc.GetTextExtent(label) + QSize(2, 1);

@@ -151,7 +151,7 @@ void CViewJob::DrawCell(TDrawContext& dc, const QRect& rect, const TCell& cell) 
 void CViewJob::DrawOperationBar(TDrawContext& dc, const QRect& rect, const TOperation& operation) const
 {
     constexpr double kRoomToCenter = 1.2;
-    constexpr int kTextInset = 2;
+    constexpr int kInsetsPerInch = 48;
 
     const TID& workcenter = *operation.GetDrawWorkcenter();
     QRect bar = rect;
@@ -165,7 +165,8 @@ void CViewJob::DrawOperationBar(TDrawContext& dc, const QRect& rect, const TOper
         dc.SetTextAlign(TTextAlign::Left);
     if (!beside)
         dc.SetTextColor(GetTextColor(workcenter, false));
-    TextInRect(dc, Deflated(beside ? rest : bar, kTextInset, 0), operation.m_workcenterName);
+    const int inset = dc.GetDpiX() / kInsetsPerInch;
+    TextInRect(dc, Deflated(beside ? rest : bar, inset, 0), operation.m_workcenterName);
 }
 
 TJob& CViewJob::GetJobOfRow(int row) const

@@ -1,7 +1,6 @@
 #include "mirel/views/view_seq.h"
 
 #include "corvu/foundation/text/conversions.h"
-#include "corvu/gui/drawing/draw_context.h"
 #include "mirel/app/app_mirel.h"
 #include "mirel/app/objective_label.h"
 #include "mirel/app/tiles.h"
@@ -112,13 +111,13 @@ CViewTree::ESpan CViewSeq::GetCellSpan(const TCell& cell) const
 void CViewSeq::DrawCell(TDrawContext& dc, const QRect& rect, const TCell& cell) const
 {
     constexpr int kIndentsPerLabelCell = 20;
+    constexpr int kHeadroom = 2;
 
     if (cell.column != kName) {
         CViewTree::DrawCell(dc, rect, cell);
     } else if (IsSummaryRow(cell.object)) {
-        // On screen the symbol takes the cell's padding too: at the default size it is illegible without.
-        const int padding = dc.IsPrinting() ? 0 : 2;
-        const QRect label = rect.adjusted(rect.width() / kIndentsPerLabelCell, -padding, 0, padding);
+        // A symbol is blank at the top, so it may reach over the frame; any smaller, it is illegible.
+        const QRect label = rect.adjusted(rect.width() / kIndentsPerLabelCell, -kHeadroom, 0, 0);
         DrawObjectiveLabel(dc, label, GetObjective(cell.object), true);
     } else if (cell.topLevel) {
         const TMachine& machine = *ObjectOf<TSequence>(cell.object)->m_machine;

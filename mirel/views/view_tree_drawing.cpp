@@ -32,7 +32,8 @@ constexpr int kIndentsPerFirstColumn = 5;
 constexpr int kInsetsPerFirstColumn = 30;
 constexpr COLORREF kGroupColor = RGB(240, 240, 240);
 
-/// A ridge around a top-level cell and a groove around a child's. Returns the room inside.
+/// A ridge around a top-level cell and a groove around a child's. Returns the room inside, which holds a
+/// line of text and a tile's border.
 QRect DrawCellFrame(TDrawContext& dc, const QRect& rect, bool topLevel)
 {
     const COLORREF light = GetSysColor(topLevel ? TSysColor::ButtonHighlight : TSysColor::ButtonShadow);
@@ -40,7 +41,7 @@ QRect DrawCellFrame(TDrawContext& dc, const QRect& rect, bool topLevel)
     dc.FillRect(rect, GetSysColor(TSysColor::ButtonFace));
     dc.Draw3dRect(rect, light, dark);
     dc.Draw3dRect(Deflated(rect, 1, 1), dark, light);
-    return Deflated(rect, 3, 3);
+    return Deflated(rect, 2, 2);
 }
 
 int GetMiddleY(const QRect& rect)

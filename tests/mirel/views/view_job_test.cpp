@@ -63,7 +63,7 @@ TEST_F(ViewJob, BarsFollowTheTimesAndOutliveTheirWorkcenter)
     EXPECT_EQ(GetBarLength(4, kOrange), 0);
     const QRect row = Row(4).rect;
     const QImage image = m_tree->viewport()->grab().toImage();
-    EXPECT_EQ(image.pixelColor(row.left() + row.width() / 2, row.top() + 6), Qt::white);
+    EXPECT_EQ(image.pixelColor(row.left() + row.width() / 2, row.top() + 5), Qt::white);
 }
 
 TEST_F(ViewJob, OpeningARowShowsItsJobOrWithoutSchedulesEditsIt)

@@ -103,7 +103,8 @@ TEST_F(ViewMch, NoWindowShowsDeletedObjectsBehindTheErrorBoxOfABadFile)
         return IDOK;
     });
     const TDialogScript script(Answer(IDNO));
-    App().OpenDocumentFile(m_folder.Write("bad.mch", "Ordinary:\nWorkcenter: X\nWorkcenter: Y\nStatus: 77\n"));
+    App().OpenDocumentFile(
+        m_folder.Write("bad.mch", "Ordinary:\nWorkcenter: X\nWorkcenter: Y\nStatus: 77\n"));
     CorvuGui::SetMessageBoxHook(previous);
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(GetRowCount(), 0);
