@@ -55,7 +55,7 @@ void TSuperText::TDrawCache::FillPage(int room)
 {
     const TGuts& guts = m_text.m_guts;
     TRunWalker walker(guts, m_paging.nextPageStart, guts.GetLength());
-    bool keeping = m_paging.carriedHeight > 0;
+    bool keeping = m_paging.carriedHeight > 0 && m_paging.carriedHeight <= room - m_lineHeight;
     std::optional<TPage> paragraphStart;
     int sinceParagraph = 0;
     for (std::int64_t y = 0;;) {
