@@ -5,6 +5,10 @@
 #include "mirel/app/dialogs/dlg_add_oper.h"
 #include "mirel/app/dialogs/dlg_route.h"
 
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace Testing {
 namespace {
 
@@ -210,6 +214,28 @@ TEST_F(RouteDialog, AFlowShopKeepsItsOrderAndItsZeroTimes)
                   grid.Press(Qt::Key_Return);
               }));
     EXPECT_EQ(route, before);
+}
+
+TEST_F(RouteDialog, TheCurrentRowStaysInView)
+{
+    constexpr int kLines = 30;
+    MakeShop(EShopType::Job, kLines);
+    TRoute route;
+    route.SetDefault();
+    CDlgRoute dialog(route);
+    RunModal(dialog, [](TDialogDriver& grid) {
+        const auto isInView = [&](int id) { return !grid.Item(id).visibleRegion().isEmpty(); };
+        grid.Type(IDC_ROW_TIME + kLines - 1, "2");
+        EXPECT_TRUE(isInView(IDC_ROW_TIME + kLines - 1));
+
+        grid.Item<QScrollArea>(IDC_SCROLL_AREA)
+            .verticalScrollBar()
+            ->triggerAction(QScrollBar::SliderToMinimum);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(isInView(IDC_ROW_TIME) && isInView(grid.FocusId()));
+        EXPECT_THAT(grid.FocusId(),
+                    testing::AllOf(testing::Gt(IDC_ROW_TIME), testing::Lt(IDC_ROW_TIME + kLines)));
+    });
 }
 
 TEST_F(RouteDialog, FlowShopJobsWithDifferentRoutesCanBeGivenOne)
