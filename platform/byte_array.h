@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/array.h"
+
+using CByteArray = CArray<unsigned char>;
