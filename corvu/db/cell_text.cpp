@@ -136,10 +136,8 @@ CString FormatHex(std::string_view bytes)
 
 CByteArray ParseHex(const CString& text)
 {
-    CString digits = CString(text).Trim();
-    const bool odd = digits.GetLength() % 2 != 0;
-    if (odd)
-        digits.Insert(0, "0");
+    const CString trimmed = CString(text).Trim();
+    const CString digits = CString('0', trimmed.GetLength() % 2) + trimmed;
 
     CByteArray bytes;
     for (const char* at = digits; Ascii::IsXDigit(at[0]) && Ascii::IsXDigit(at[1]); at += 2)

@@ -54,6 +54,8 @@ public:
     bool IsBulkAddSupported() const { return m_driver.bulkAdd; }
     bool IsTopSupported() const { return m_driver.top; }
     bool IsAsyncSupported() const { return m_driver.async; }
+    /// Whether another thread may cancel a fetch that is under way.
+    bool IsFetchCancellable() const { return m_driver.cancelFetch; }
     /// Whether a statement could start now; with exclusive, whether none runs.
     bool IsAvailable(bool exclusive = false) const;
 
@@ -88,6 +90,7 @@ private:
         bool truncate = false;
         bool top = false;
         bool async = false;
+        bool cancelFetch = false;
         CString nameQuote;
     };
 

@@ -196,7 +196,9 @@ SQLRETURN TSQLStatement::StepBulkAdd()
 
 bool TSQLStatement::RunStep(TStep step)
 {
-    if (m_async && CThread::CanBreak() && !m_database.IsAsyncSupported())
+    const bool cancellable =
+        m_async && CThread::CanBreak() && (step != &TSQLStatement::StepFetch || m_database.IsFetchCancellable());
+    if (cancellable && !m_database.IsAsyncSupported())
         RunOnSecondThread(step);
     else
         Poll(step);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// Makes the real driver look like one that we do not have, for a scope. The test program defines some ODBC
+/// functions itself; they forward to the driver manager unless a tap says otherwise.
+struct TDriverTap
+{
+    TDriverTap();
+    ~TDriverTap();
+
+    // Read when a connection opens.
+    std::string keywords;
+    bool bulkCopy = false;
+    bool asynchronous = false;
+
+    /// A statement that begins with a key is replaced by its value.
+    std::map<std::string, std::string> replacements;
+    /// While it returns true, an execution stays SQL_STILL_EXECUTING.
+    std::function<bool()> isBusy;
+    /// The row of each fetched or added block that is reported as failed.
+    int failedRow = -1;
+    /// Stands in for the diagnostic records of every call.
+    std::vector<std::string> diagnostics;
+
+    std::vector<std::string> statements; ///< as the product sent them
+    int cancels = 0;
+};
+
+} // namespace Testing
