@@ -1,6 +1,7 @@
 #include "corvu/db/database_cv.h"
 
 #include "corvu/db/bcp_library.h"
+#include "corvu/db/cancel_watcher.h"
 #include "corvu/db/db_exception.h"
 #include "corvu/db/odbc.h"
 #include "corvu/db/query_text.h"
@@ -96,6 +97,9 @@ CDatabaseCv::CLock::CLock(CDatabaseCv& database, bool exclusive)
     : CSemaLock(database.GetSemaphore(), exclusive ? kAll : 1)
 {}
 
+CDatabaseCv::CDatabaseCv() = default;
+CDatabaseCv::~CDatabaseCv() = default;
+
 void CDatabaseCv::Close()
 {
     CDatabase::Close();
@@ -107,6 +111,7 @@ void CDatabaseCv::ClearFlags()
     m_driver = {};
     m_sysindexesUsable = true;
     m_semaphore.reset();
+    m_cancelWatcher.reset();
 }
 
 bool CDatabaseCv::EnableBcp()
@@ -131,6 +136,8 @@ void CDatabaseCv::OnConnected()
     m_driver.cancelFetch = ReadTextInfo(handle, SQL_DBMS_NAME) != "SQLite";
     m_driver.nameQuote = ReadTextInfo(handle, SQL_IDENTIFIER_QUOTE_CHAR).Trim();
     ReadKeywords();
+    if (!m_driver.async)
+        m_cancelWatcher = std::make_unique<TCancelWatcher>();
 
     const int units = ReadNumberInfo<SQLUSMALLINT>(handle, SQL_MAX_CONCURRENT_ACTIVITIES);
     m_semaphore = std::make_unique<CorvuThread::CSemaphoreCv>(std::max(units, 1));

@@ -15,6 +15,11 @@ namespace CorvuIO {
 class TStringBufferA;
 }
 
+namespace CorvuPrivate {
+class TCancelWatcher;
+class TSQLStatement;
+}
+
 namespace CorvuDB {
 
 /// A connection that knows what its driver can do, and lets only as many statements run at once as the
@@ -45,6 +50,9 @@ public:
         explicit CLock(CDatabaseCv& database, bool exclusive = false);
     };
 
+    CDatabaseCv();
+    ~CDatabaseCv() override;
+
     void Close() override;
 
     /// Asks for bulk copy from the next open on. False when its library is missing.
@@ -53,9 +61,6 @@ public:
     bool IsBcpSupported() const { return m_driver.bcp; }
     bool IsBulkAddSupported() const { return m_driver.bulkAdd; }
     bool IsTopSupported() const { return m_driver.top; }
-    bool IsAsyncSupported() const { return m_driver.async; }
-    /// Whether another thread may cancel a fetch that is under way.
-    bool IsFetchCancellable() const { return m_driver.cancelFetch; }
     /// Whether a statement could start now; with exclusive, whether none runs.
     bool IsAvailable(bool exclusive = false) const;
 
@@ -83,6 +88,8 @@ protected:
     void OnConnected() override;
 
 private:
+    friend class CorvuPrivate::TSQLStatement;
+
     struct TDriverTraits
     {
         bool bcp = false;
@@ -90,7 +97,7 @@ private:
         bool truncate = false;
         bool top = false;
         bool async = false;
-        bool cancelFetch = false;
+        bool cancelFetch = false; ///< another thread may cancel a fetch that is under way
         CString nameQuote;
     };
 
@@ -104,6 +111,7 @@ private:
     TDriverTraits m_driver;
     std::atomic<bool> m_sysindexesUsable = true;
     std::unique_ptr<CorvuThread::CSemaphoreCv> m_semaphore; ///< null while the connection is closed
+    std::unique_ptr<CorvuPrivate::TCancelWatcher> m_cancelWatcher; ///< for a driver without asynchronous mode
 };
 
 } // namespace CorvuDB

@@ -1,13 +1,13 @@
 #include "corvu/db/sql_statement.h"
 
 #include "corvu/db/bcp_library.h"
+#include "corvu/db/cancel_watcher.h"
 #include "corvu/db/recordset.h"
 #include "corvu/foundation/text/constants.h"
 #include "corvu/foundation/threads/progress.h"
 #include "corvu/foundation/threads/thread.h"
 
 #include <algorithm>
-#include <future>
 #include <thread>
 
 namespace CorvuPrivate {
@@ -15,8 +15,6 @@ namespace CorvuPrivate {
 using CorvuThread::CThread;
 
 namespace {
-
-constexpr std::chrono::milliseconds kPollInterval(3);
 
 CString WithoutSourceTags(std::string_view text)
 {
@@ -127,7 +125,7 @@ void TSQLStatement::EnableAsyncIfCancellable()
 void TSQLStatement::SetAsync(bool on)
 {
     m_async = on;
-    if (m_database.IsAsyncSupported())
+    if (m_database.m_driver.async)
         SQLSetStmtAttr(m_handle, SQL_ATTR_ASYNC_ENABLE,
                        IntegerAttribute(on ? SQL_ASYNC_ENABLE_ON : SQL_ASYNC_ENABLE_OFF), SQL_IS_INTEGER);
 }
@@ -197,9 +195,9 @@ SQLRETURN TSQLStatement::StepBulkAdd()
 bool TSQLStatement::RunStep(TStep step)
 {
     const bool cancellable =
-        m_async && CThread::CanBreak() && (step != &TSQLStatement::StepFetch || m_database.IsFetchCancellable());
-    if (cancellable && !m_database.IsAsyncSupported())
-        RunOnSecondThread(step);
+        m_async && CThread::CanBreak() && (step != &TSQLStatement::StepFetch || m_database.m_driver.cancelFetch);
+    if (cancellable && !m_database.m_driver.async)
+        RunWatched(step);
     else
         Poll(step);
 
@@ -227,15 +225,12 @@ void TSQLStatement::Poll(TStep step)
     }
 }
 
-void TSQLStatement::RunOnSecondThread(TStep step)
+void TSQLStatement::RunWatched(TStep step)
 {
-    std::future<SQLRETURN> call = std::async(std::launch::async, step, this);
-    // A cancel that comes before the call has reached the server is lost, so it is repeated.
-    while (call.wait_for(kPollInterval) != std::future_status::ready) {
-        if (CThread::IsBroken())
-            SQLCancel(m_handle);
+    {
+        const TCancelWatcher::TCall call(*m_database.m_cancelWatcher, m_handle);
+        m_code = (this->*step)();
     }
-    m_code = call.get();
     ReadMessages();
 }
 

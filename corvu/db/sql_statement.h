@@ -83,7 +83,7 @@ private:
     /// Runs the step to its end; false when it finds no data.
     bool RunStep(TStep step);
     void Poll(TStep step);
-    void RunOnSecondThread(TStep step);
+    void RunWatched(TStep step);
     void ReadMessages();
     bool AllRowsSucceeded(std::size_t rows) const;
     [[noreturn]] void Throw() const;

@@ -265,6 +265,11 @@ void CThread::StopNoWait(const char* message) const
         TThreadRecords::Get().RequestStop(*m_state, message);
 }
 
+bool CThread::IsStopRequested() const
+{
+    return m_state && TThreadRecords::Get().HasStop(*m_state);
+}
+
 void CThread::Suspend() const
 {
     if (m_state)

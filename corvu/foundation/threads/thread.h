@@ -46,6 +46,8 @@ public:
     /// Requests a stop and waits for the end. A thread must not call it for itself.
     void Stop(const char* message = nullptr) const;
     void StopNoWait(const char* message = nullptr) const;
+    /// Whether a stop request waits for the thread.
+    bool IsStopRequested() const;
 
     /// Parks the thread at its next cancellation point until it is resumed as often as it was suspended.
     void Suspend() const;

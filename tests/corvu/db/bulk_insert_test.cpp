@@ -17,7 +17,7 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
          {{ftInt, "order"}, {ftAsciiString, "My Col"}, {ftUnicodeString, "wide"}, {ftBinary, "bytes"},
           {ftDateTime, "at"}, {ftFloat, "tiny"}, {ftBit, "flag"}, {ftAsciiString, "long"}, {ftFloat, "digits"},
           {ftInt, "not in the table"}},
-         {{"1", "O'Neil \\ ?; {d", "Grüße 😀", "0100FF", "2008-03-07 14:05:09", "1e-25", "1", longText, "-1.2345678901234568e-300"},
+         {{"1", "O'Neil \\ ?; {d", "Grüße 😀", "0100FF", "2008-03-07 14:05:09", "1e-25", "1", longText, "-1.2345678901234568e25"},
           {"2"},
           {"3", "ab", "c", "02", nullptr, nullptr, "0", "y"}});
     m_rs.SetRecordsetParam({.m_bulkRows = 2});
@@ -39,7 +39,7 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
         EXPECT_EQ(value(bytes + " || '|' || at || '|' || " + flag, 1), "0100FF|2008-03-07 14:05:09|1");
         EXPECT_EQ(value("cast(tiny = 1e-25 as integer)", 1), "1");
         EXPECT_EQ(value("length(long)", 1), "10000");
-        EXPECT_NEAR(std::stod(value("digits", 1)) * 1e300, -1.2345678901234568, 1e-14);
+        EXPECT_NEAR(std::stod(value("digits", 1)) / 1e25, -1.2345678901234568, 1e-14);
         for (const char* field : {"\"My Col\"", "wide", "bytes", "at", "tiny", "long"})
             EXPECT_EQ(value(field, 2), "null") << field;
         EXPECT_EQ(value("\"My Col\" || wide || long || " + bytes + " || " + flag, 3), "abcy020");

@@ -9,7 +9,7 @@
 #include "corvu/foundation/text/sql_words.h"
 #include "corvu/foundation/text/tri_state.h"
 #include "corvu/foundation/threads/thread.h"
-#include "tests/corvu/foundation/thrown_text.h"
+#include "tests/support/thrown_text.h"
 
 #include <gtest/gtest.h>
 

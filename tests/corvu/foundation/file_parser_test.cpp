@@ -1,7 +1,7 @@
 #include "corvu/foundation/io/file_parser.h"
 
 #include "platform/file.h"
-#include "tests/corvu/foundation/thrown_text.h"
+#include "tests/support/thrown_text.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>

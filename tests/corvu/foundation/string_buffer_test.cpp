@@ -2,7 +2,7 @@
 
 #include "platform/exception.h"
 #include "platform/file.h"
-#include "tests/corvu/foundation/thrown_text.h"
+#include "tests/support/thrown_text.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>

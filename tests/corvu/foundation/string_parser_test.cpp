@@ -3,7 +3,7 @@
 #include "corvu/foundation/text/string_spacer.h"
 #include "corvu/foundation/text/string_tokenizer.h"
 #include "corvu/foundation/text/undefined.h"
-#include "tests/corvu/foundation/thrown_text.h"
+#include "tests/support/thrown_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Testing {
 
 namespace {
+
+// Before main, since the driver manager remembers where it first found its list of drivers.
+[[maybe_unused]] const int ownDriverList = setenv("ODBCSYSINI", ORVIK_DATABASE_SUPPORT, 1);
 
 /// The script that keeps the cluster, for as long as our end of the line to it is open.
 class TPrivatePostgres
@@ -44,7 +48,7 @@ private:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        char script[] = ORVIK_POSTGRES_SCRIPT;
+        char script[] = ORVIK_DATABASE_SUPPORT "/private-postgres";
         char* const arguments[] = {script, nullptr};
         if (posix_spawn(&m_script, script, &actions, nullptr, arguments, environ) != 0)
             m_script = -1;
@@ -70,7 +74,7 @@ std::string PostgresConnectString()
     if (cluster.GetSocketFolder().empty())
         throw std::runtime_error("The private PostgreSQL cluster did not start.");
     return "Driver=PostgreSQL Unicode;Servername=" + cluster.GetSocketFolder() +
-           ";Port=5432;Database=postgres;Username=orvik;BoolsAsChar=0;CommLog=0";
+           ";Port=5432;Database=postgres;Username=orvik;BoolsAsChar=0";
 }
 
 } // namespace Testing
