@@ -31,12 +31,16 @@ struct TBestTime
         const auto wallStart = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
         step();
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - wallStart;
+        const std::chrono::duration<double, std::milli> elapsed =
+            std::chrono::steady_clock::now() - wallStart;
         wall = std::min(wall, elapsed.count());
         cpu = std::min(cpu, 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     }
 
-    void Print(const std::string& name) const { std::printf("%-24s %8.2f ms %8.2f ms CPU\n", name.c_str(), wall, cpu); }
+    void Print(const std::string& name) const
+    {
+        std::printf("%-24s %8.2f ms %8.2f ms CPU\n", name.c_str(), wall, cpu);
+    }
 
     double wall = 1e9;
     double cpu = 1e9;
@@ -72,7 +76,8 @@ void FetchBare(SQLHDBC connection)
     SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
     SQLUSMALLINT number = 0;
     for (TBuffer& buffer : buffers)
-        SQLBindCol(statement, ++number, buffer.type, buffer.values.data(), buffer.width, buffer.lengths.data());
+        SQLBindCol(statement, ++number, buffer.type, buffer.values.data(), buffer.width,
+                   buffer.lengths.data());
 
     SQLULEN rows = 0;
     while (SQL_SUCCEEDED(SQLFetchScroll(statement, SQL_FETCH_NEXT, 0)))
@@ -86,10 +91,12 @@ void MeasureOpening(const std::string& name, const std::string& connect)
     CorvuDB::CDatabaseCv db;
     const bool open = db.OpenEx(connect.c_str());
     Require(open, db.GetConnectError());
-    db.ExecSQL("create table orders (id integer, name varchar(40), amount double precision, stamp timestamp)");
-    db.ExecSQL(("insert into orders with recursive s(n) as (select 1 union all select n + 1 from s where n < " +
-                std::to_string(kRows) + ") select n, 'Order number ' || n, n / 7.0, '2008-03-07 14:05:09' from s")
-                   .c_str());
+    db.ExecSQL(
+        "create table orders (id integer, name varchar(40), amount double precision, stamp timestamp)");
+    db.ExecSQL(
+        ("insert into orders with recursive s(n) as (select 1 union all select n + 1 from s where n < " +
+         std::to_string(kRows) + ") select n, 'Order number ' || n, n / 7.0, '2008-03-07 14:05:09' from s")
+            .c_str());
 
     TBestTime bare, recordset;
     for (int i = 0; i < kRepeats; ++i) {
@@ -102,7 +109,8 @@ void MeasureOpening(const std::string& name, const std::string& connect)
     }
     bare.Print(name + " bare loop");
     recordset.Print(name + " recordset");
-    std::printf("%-24s %8.2f    %8.2f\n", "  ratio (goal: 1.5)", recordset.wall / bare.wall, recordset.cpu / bare.cpu);
+    std::printf("%-24s %8.2f    %8.2f\n", "  ratio (goal: 1.5)", recordset.wall / bare.wall,
+                recordset.cpu / bare.cpu);
 }
 
 /// Each pair brings a new item first, so the large cluster is always the second one.

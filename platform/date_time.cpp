@@ -1,5 +1,6 @@
 #include "platform/date_time.h"
 
+#include <chrono>
 #include <cmath>
 #include <initializer_list>
 
@@ -61,23 +62,18 @@ CString COleDateTimeSpan::Format(const char* pattern) const
 
 COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, int second) : m_status(invalid)
 {
-    if (year < 100 || year > 9999 || month < 1)
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (!within(year, 100, 9999) || !within(month, 1, 12) || !within(day, 1, 31) || !within(hour, 0, 23) ||
+        !within(minute, 0, 59) || !within(second, 0, 59))
         return;
-    std::tm fields = {};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    const std::time_t time = timegm(&fields);
+    const std::chrono::year_month_day date = std::chrono::year(year) / month / day;
+    if (!date.ok())
+        return;
 
-    // timegm has carried over whatever lay outside its range.
-    if (fields.tm_mon == month - 1 && fields.tm_mday == day && fields.tm_hour == hour &&
-        fields.tm_min == minute && fields.tm_sec == second) {
-        m_seconds = time + kSecondsFromDayZeroTo1970;
-        m_status = valid;
-    }
+    const std::int64_t daysSince1970 = std::chrono::sys_days(date).time_since_epoch().count();
+    m_seconds =
+        kSecondsFromDayZeroTo1970 + daysSince1970 * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+    m_status = valid;
 }
 
 COleDateTime COleDateTime::FromCalendarTime(std::time_t time)

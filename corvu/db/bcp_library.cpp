@@ -62,8 +62,9 @@ TReturnCode TBcpLibrary::Bind(TOdbcHandle connection, const void* data, int type
 {
     constexpr int kVariableLength = -10;
     static_assert(sizeof(TPrefix) == 4);
-    return binding ? binding->bind(connection, data, sizeof(TPrefix), kVariableLength, nullptr, 0, type, column)
-                   : kFailed;
+    return binding
+               ? binding->bind(connection, data, sizeof(TPrefix), kVariableLength, nullptr, 0, type, column)
+               : kFailed;
 }
 
 TReturnCode TBcpLibrary::SendRow(TOdbcHandle connection)

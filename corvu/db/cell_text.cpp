@@ -119,7 +119,8 @@ std::optional<COleDateTime> ParseDate(const CString& text)
         good = reader.Skip(".") && reader.Read(fraction, 1, 9);
 
     const COleDateTime date(year, month, day, hour, minute, second);
-    return good && reader.IsAtEnd() && date.GetStatus() == COleDateTime::valid ? std::optional(date) : std::nullopt;
+    return good && reader.IsAtEnd() && date.GetStatus() == COleDateTime::valid ? std::optional(date)
+                                                                               : std::nullopt;
 }
 
 CString FormatHex(std::string_view bytes)

@@ -82,7 +82,10 @@ void CColumn::SetFixedFormat(TFieldType type, int actualRawType, int width)
 
 void CColumn::SetCharBinFormat(TFieldType type, int declaredSize, int fieldSize)
 {
-    SetFixedFormat(type, type == ftBinary ? SQL_C_BINARY : type == ftAsciiString ? SQL_C_CHAR : SQL_C_WCHAR,
+    SetFixedFormat(type,
+                   type == ftBinary        ? SQL_C_BINARY
+                   : type == ftAsciiString ? SQL_C_CHAR
+                                           : SQL_C_WCHAR,
                    sizeof(TCharBin));
 
     // A character takes up to four bytes, in UTF-8 as in UTF-16.
@@ -95,20 +98,22 @@ void CColumn::Realloc()
 {
     const int capacity = m_owner.GetCapacity();
     if (capacity > m_allocatedRows) {
-        CorvuPrivate::TZeroedBlock rows(capacity, m_elementWidth);
-        std::copy_n(m_rows.GetData(), m_nulls.size() * m_elementWidth, rows.GetData());
-        m_rows = std::move(rows);
+        m_rows.Grow(capacity, m_elementWidth);
         m_allocatedRows = capacity;
     } else if (capacity == 0) {
         DeleteAllRows();
     }
-    m_nulls.resize(m_owner.GetRowCount(), true);
+
+    const int oldCount = static_cast<int>(m_nulls.size());
+    const int rowCount = m_owner.GetRowCount();
+    if (rowCount > oldCount)
+        std::memset(GetDataNC(oldCount), 0, BytesOfRows(rowCount - oldCount));
+    m_nulls.resize(rowCount, true);
 }
 
 void CColumn::DeleteRow(int first, int count)
 {
-    char* const end = GetDataNC(static_cast<int>(m_nulls.size()));
-    std::fill(std::copy(GetDataNC(first + count), end, GetDataNC(first)), end, 0);
+    std::copy(GetData(first + count), GetData(static_cast<int>(m_nulls.size())), GetDataNC(first));
     m_nulls.erase(m_nulls.begin() + first, m_nulls.begin() + first + count);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvu/db/database_cv.h"
-#include "corvu/db/zeroed_block.h"
+#include "corvu/db/memory_block.h"
 #include "corvu/foundation/containers/memory_bulk.h"
 #include "platform/byte_array.h"
 #include "platform/date_time.h"
@@ -113,7 +113,8 @@ protected:
     /// Throws a column error, which names the column, its type, the query and the detail.
     [[noreturn]] void Throw(unsigned id, const char* detail) const;
 
-    // The transfer buffer, which the driver fills or reads: an element and an indicator for each row of a block.
+    // The transfer buffer, which the driver fills or reads: an element and an indicator for each row of a
+    // block.
 
     virtual void CreateTempBuffer();
     /// A buffer for one row: a length prefix and the element.
@@ -190,14 +191,14 @@ private:
     TFieldType m_type = kUnformatted;
     int m_actualRawType = 0;
     int m_elementWidth = 0;
-    CorvuPrivate::TZeroedBlock m_rows; ///< zero for null cells and behind the last row
+    CorvuPrivate::TMemoryBlock m_rows; ///< a null cell is all zeros
     int m_allocatedRows = 0;
     std::vector<unsigned char> m_nulls;
     Corvu::TMemoryBulk m_pool;
 
     int m_boundSize = 0; ///< the bytes of an element of the transfer buffer
     int m_longestLength = 0;
-    CorvuPrivate::TZeroedBlock m_tempBuffer;
+    CorvuPrivate::TMemoryBlock m_tempBuffer;
     std::vector<TIndicator> m_indicators;
     bool m_bcpLayout = false;
     TIndicator m_nullLength = 0; ///< the indicator that is sent for a null

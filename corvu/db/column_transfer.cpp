@@ -85,8 +85,9 @@ int WideTextLength(const char* bytes, int length, bool wasCut)
 
 int CColumn::GetBcpRawType() const
 {
-    static constexpr TBcpType kTypes[] = {kBcpInt1,   kBcpInt1,     kBcpInt2,    kBcpInt4,        kBcpFloat4,
-                                          kBcpFloat8, kBcpDateTime, kBcpVarChar, kBcpWideVarChar, kBcpVarBinary};
+    static constexpr TBcpType kTypes[] = {kBcpInt1,        kBcpInt1,     kBcpInt2,     kBcpInt4,
+                                          kBcpFloat4,      kBcpFloat8,   kBcpDateTime, kBcpVarChar,
+                                          kBcpWideVarChar, kBcpVarBinary};
     return m_type <= ftBinary ? kTypes[m_type] : 0;
 }
 
@@ -105,7 +106,7 @@ void CColumn::CreateBcpTempBuffer()
 void CColumn::AllocateTempBuffer(int rows, bool bcpLayout)
 {
     const std::size_t prefix = bcpLayout ? sizeof(TBcpLibrary::TPrefix) : 0;
-    m_tempBuffer = CorvuPrivate::TZeroedBlock(rows, prefix + m_boundSize);
+    m_tempBuffer = CorvuPrivate::TMemoryBlock(rows, prefix + m_boundSize);
     m_indicators.assign(rows, 0);
     m_bcpLayout = bcpLayout;
     InitNullLength();
@@ -138,7 +139,8 @@ void CColumn::CleanTempBuffer()
     for (std::size_t index = 0; index < m_indicators.size(); ++index) {
         const TIndicator indicator = std::exchange(m_indicators[index], 0);
         const bool isShort = IsCharBin() && indicator != SQL_NO_TOTAL && indicator < m_boundSize;
-        std::memset(GetTempElement(static_cast<int>(index)), 0, isShort ? std::max(indicator, 0L) : m_boundSize);
+        std::memset(GetTempElement(static_cast<int>(index)), 0,
+                    isShort ? std::max(indicator, 0L) : m_boundSize);
     }
 }
 

@@ -68,8 +68,8 @@ void CDatabase::AllocateHandles()
 
 bool CDatabase::Connect(const char* connect)
 {
-    const SQLRETURN code = SQLDriverConnect(m_connection, nullptr, InputText(CString(connect)), SQL_NTS, nullptr,
-                                            0, nullptr, SQL_DRIVER_NOPROMPT);
+    const SQLRETURN code = SQLDriverConnect(m_connection, nullptr, InputText(CString(connect)), SQL_NTS,
+                                            nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     m_connected = SQL_SUCCEEDED(code);
     if (!m_connected)
         m_connectError = CDBException(code, m_connection, nullptr).what();

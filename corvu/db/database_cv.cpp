@@ -71,8 +71,8 @@ CString ReadTextInfo(SQLHDBC connection, SQLUSMALLINT kind)
 bool IsBcpOn(SQLHDBC connection)
 {
     SQLULEN value = 0;
-    return SQL_SUCCEEDED(SQLGetConnectAttr(connection, TBcpLibrary::kConnectAttribute, &value, SQL_IS_UINTEGER,
-                                           nullptr)) &&
+    return SQL_SUCCEEDED(SQLGetConnectAttr(connection, TBcpLibrary::kConnectAttribute, &value,
+                                           SQL_IS_UINTEGER, nullptr)) &&
            value == TBcpLibrary::kSwitchedOn;
 }
 
@@ -122,8 +122,8 @@ bool CDatabaseCv::EnableBcp()
 void CDatabaseCv::OnBeforeConnect()
 {
     if (m_bcpEnabled)
-        SQLSetConnectAttr(GetHandle(), TBcpLibrary::kConnectAttribute, IntegerAttribute(TBcpLibrary::kSwitchedOn),
-                          SQL_IS_INTEGER);
+        SQLSetConnectAttr(GetHandle(), TBcpLibrary::kConnectAttribute,
+                          IntegerAttribute(TBcpLibrary::kSwitchedOn), SQL_IS_INTEGER);
 }
 
 void CDatabaseCv::OnConnected()
@@ -132,7 +132,8 @@ void CDatabaseCv::OnConnected()
     m_driver.bcp = m_bcpEnabled && IsBcpOn(handle);
     m_driver.bulkAdd = ReadNumberInfo<SQLUINTEGER>(handle, SQL_KEYSET_CURSOR_ATTRIBUTES1) & SQL_CA1_BULK_ADD;
     m_driver.async = ReadNumberInfo<SQLUINTEGER>(handle, SQL_ASYNC_MODE) != SQL_AM_NONE;
-    // That driver's cancel frees the rows which its fetch is reading. They lie in memory, so no fetch is long.
+    // That driver's cancel frees the rows which its fetch is reading. They lie in memory, so no fetch is
+    // long.
     m_driver.cancelFetch = ReadTextInfo(handle, SQL_DBMS_NAME) != "SQLite";
     m_driver.nameQuote = ReadTextInfo(handle, SQL_IDENTIFIER_QUOTE_CHAR).Trim();
     ReadKeywords();

@@ -18,7 +18,7 @@ class TStringBufferA;
 namespace CorvuPrivate {
 class TCancelWatcher;
 class TSQLStatement;
-}
+} // namespace CorvuPrivate
 
 namespace CorvuDB {
 
@@ -110,7 +110,7 @@ private:
     bool m_bcpEnabled = false;
     TDriverTraits m_driver;
     std::atomic<bool> m_sysindexesUsable = true;
-    std::unique_ptr<CorvuThread::CSemaphoreCv> m_semaphore; ///< null while the connection is closed
+    std::unique_ptr<CorvuThread::CSemaphoreCv> m_semaphore;        ///< null while the connection is closed
     std::unique_ptr<CorvuPrivate::TCancelWatcher> m_cancelWatcher; ///< for a driver without asynchronous mode
 };
 

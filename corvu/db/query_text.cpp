@@ -21,7 +21,8 @@ bool IsNameCharacter(char c)
 bool TestWord(CorvuIO::TStringSpacer& parser, const char* word)
 {
     return parser.TestSymbolNoMove(word) &&
-           !IsNameCharacter(parser.GetInitPtr()[parser.GetPos() + std::strlen(word)]) && parser.TestSymbol(word);
+           !IsNameCharacter(parser.GetInitPtr()[parser.GetPos() + std::strlen(word)]) &&
+           parser.TestSymbol(word);
 }
 
 } // namespace

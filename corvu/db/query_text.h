@@ -9,8 +9,8 @@ namespace CorvuDB {
 CString CreateQuery(const char* table, const CString& fields = {}, const CString& condition = {},
                     const CString& order = {});
 
-/// Makes a select return at most maxRows rows (at least one) by a "top" clause. Other statements, and a select
-/// that asks for no more rows or for a percentage, stay as they are. A "top" without a number throws.
+/// Makes a select return at most maxRows rows (at least one) by a "top" clause. Other statements, and a
+/// select that asks for no more rows or for a percentage, stay as they are. A "top" without a number throws.
 CString ApplyTopClause(const char* query, int maxRows);
 
 } // namespace CorvuDB

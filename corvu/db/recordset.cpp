@@ -203,7 +203,8 @@ int CRecordsetCv::AddRow(int minCapacity)
         throw CMemoryException();
 
     const int rowCount = m_rowCount + 1;
-    const int doubled = m_capacity == 0 ? kFirstCapacity : m_capacity + std::min(m_capacity, INT_MAX - m_capacity);
+    const int doubled =
+        m_capacity == 0 ? kFirstCapacity : m_capacity + std::min(m_capacity, INT_MAX - m_capacity);
     Resize(rowCount, rowCount <= m_capacity ? m_capacity : rowCount <= minCapacity ? minCapacity : doubled);
     return rowCount - 1;
 }

@@ -50,7 +50,8 @@ public:
 
     /// Reads up to maxRows rows, and appends the server's messages. A failure of the database throws the
     /// CExcMessage "SQL Error: ..."; after any exception the recordset has no columns.
-    virtual void Open(CDatabaseCv& database, const char* query, int maxRows, CorvuIO::TStringBufferA& messages);
+    virtual void Open(CDatabaseCv& database, const char* query, int maxRows,
+                      CorvuIO::TStringBufferA& messages);
     void Open(CDatabaseCv& database, const char* query, int maxRows = kAllRows);
     void Open(CDatabasePool& pool, const char* query, int maxRows, CorvuIO::TStringBufferA& messages);
     void Open(CDatabasePool& pool, const char* query, int maxRows = kAllRows);

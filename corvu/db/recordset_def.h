@@ -35,7 +35,10 @@ public:
 
     /// A bad or duplicate name throws CExcMessage. An index past the end adds empty entries first.
     void InsertColumn(int index, CDatabaseCv::TFieldType type, const char* name);
-    void AddColumn(CDatabaseCv::TFieldType type, const char* name) { InsertColumn(GetColumnCount(), type, name); }
+    void AddColumn(CDatabaseCv::TFieldType type, const char* name)
+    {
+        InsertColumn(GetColumnCount(), type, name);
+    }
     void DeleteColumn(int index) { m_columns.RemoveAt(index); }
 
     bool operator==(const CRecordsetDef&) const = default;

@@ -28,7 +28,8 @@ using TParameters = std::vector<CorvuPrivate::TSQLStatement::TBinaryParameter>;
 
 constexpr int kMaxBulkAddColumns = 254;
 
-CRecordsetCv::TBulkInsertMethod ResolveMethod(const CDatabaseCv& database, CRecordsetCv::TBulkInsertMethod method)
+CRecordsetCv::TBulkInsertMethod ResolveMethod(const CDatabaseCv& database,
+                                              CRecordsetCv::TBulkInsertMethod method)
 {
     using enum CRecordsetCv::TBulkInsertMethod;
     if (method == bimODBC && !database.IsBulkAddSupported())
@@ -117,9 +118,10 @@ std::unique_ptr<CRecordsetCv> CRecordsetCv::CreateTarget(const char* table, TBul
     target->m_query = CreateQuery(table, {}, strFalse);
     target->m_dialog = m_dialog;
     target->m_options = m_options;
-    target->m_options.Change({.m_bulkRows = method == bimODBC ? std::min(m_options.m_bulkRows, m_rowCount) : 1,
-                              .m_maxFieldSize = INT_MAX,
-                              .m_maxLongFieldSize = INT_MAX});
+    target->m_options.Change(
+        {.m_bulkRows = method == bimODBC ? std::min(m_options.m_bulkRows, m_rowCount) : 1,
+         .m_maxFieldSize = INT_MAX,
+         .m_maxLongFieldSize = INT_MAX});
     return target;
 }
 
@@ -162,10 +164,11 @@ void CRecordsetCv::BulkInsertBySQL(TSQLStatement& statement, const char* table, 
 
     for (int row = 0; row < m_rowCount; ++row) {
         TParameters parameters;
-        const CString values =
-            list([&](int index) { return InsertValue(target.GetColumn(index), sources[index], row, parameters); });
+        const CString values = list(
+            [&](int index) { return InsertValue(target.GetColumn(index), sources[index], row, parameters); });
         // Not through ExecSQL, which would wait for the lock that the insert holds.
-        TSQLStatement(database, m_dialog != nullptr, m_dialog).ExecuteDirect(prefix + values, std::move(parameters));
+        TSQLStatement(database, m_dialog != nullptr, m_dialog)
+            .ExecuteDirect(prefix + values, std::move(parameters));
         ReportProgress(1);
     }
 }
@@ -219,8 +222,9 @@ void CRecordsetCv::BindColumnsForBCP(TSQLStatement& statement)
     int number = 0;
     for (const auto& column : m_columns) {
         column->CreateBcpTempBuffer();
-        statement.CheckBcp(TBcpLibrary::Bind(statement.GetDatabase().GetHandle(), column->m_tempBuffer.GetData(),
-                                             column->GetBcpRawType(), ++number));
+        statement.CheckBcp(TBcpLibrary::Bind(statement.GetDatabase().GetHandle(),
+                                             column->m_tempBuffer.GetData(), column->GetBcpRawType(),
+                                             ++number));
     }
 }
 

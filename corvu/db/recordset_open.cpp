@@ -42,10 +42,12 @@ TColumnDescription DescribeColumn(CorvuPrivate::TSQLStatement& statement, int in
 
 } // namespace
 
-void CRecordsetCv::Open(CDatabaseCv& database, const char* query, int maxRows, CorvuIO::TStringBufferA& messages)
+void CRecordsetCv::Open(CDatabaseCv& database, const char* query, int maxRows,
+                        CorvuIO::TStringBufferA& messages)
 {
     RequireClosed();
-    m_query = maxRows < kAllRows && database.IsTopSupported() ? ApplyTopClause(query, maxRows) : CString(query);
+    m_query =
+        maxRows < kAllRows && database.IsTopSupported() ? ApplyTopClause(query, maxRows) : CString(query);
     PrivateClose();
 
     try {
@@ -79,7 +81,8 @@ void CRecordsetCv::Open(CDatabaseCv& database, const char* query, int maxRows)
     Open(database, query, maxRows, ignored);
 }
 
-void CRecordsetCv::Open(CDatabasePool& pool, const char* query, int maxRows, CorvuIO::TStringBufferA& messages)
+void CRecordsetCv::Open(CDatabasePool& pool, const char* query, int maxRows,
+                        CorvuIO::TStringBufferA& messages)
 {
     Open(pool.GetDB(), query, maxRows, messages);
 }
@@ -137,7 +140,8 @@ void CRecordsetCv::BindColumns(TSQLStatement& statement, int maxRows)
     for (const auto& column : m_columns) {
         column->CreateTempBuffer();
         statement.Check(SQLBindCol(statement.GetHandle(), ++number, column->GetActualRawType(),
-                                   column->GetTempElement(0), column->m_boundSize, column->m_indicators.data()));
+                                   column->GetTempElement(0), column->m_boundSize,
+                                   column->m_indicators.data()));
     }
 }
 

@@ -12,10 +12,11 @@ struct TRecordsetParam
     void Change(const TRecordsetParam& other);
 
     Corvu::T3State m_smartRows = Corvu::t3Undef; ///< row views follow their rows when rows are deleted
-    Corvu::T3State m_strictConversion = Corvu::t3Undef; ///< an insert refuses a value that would otherwise become null
-    int m_bulkRows = 0;                ///< the rows of a fetched or inserted block
-    int m_maxFieldSize = 0;            ///< the bytes at which a fetched text or binary value is cut
-    int m_maxLongFieldSize = 0;        ///< the same for the long types
+    Corvu::T3State m_strictConversion =
+        Corvu::t3Undef;         ///< an insert refuses a value that would otherwise become null
+    int m_bulkRows = 0;         ///< the rows of a fetched or inserted block
+    int m_maxFieldSize = 0;     ///< the bytes at which a fetched text or binary value is cut
+    int m_maxLongFieldSize = 0; ///< the same for the long types
 };
 
 // The options with which every recordset starts. Change them only while no other thread makes a recordset.

@@ -45,7 +45,10 @@ public:
 
     bool ColumnExists(const char* name) const { return GetRecordset().ColumnExists(name); }
     bool ColumnExists(const TDBField& field) const { return GetRecordset().ColumnExists(field); }
-    CDatabaseCv::TFieldType GetColumnType(TColumnKey key) const { return key.Resolve(GetRecordset()).GetType(); }
+    CDatabaseCv::TFieldType GetColumnType(TColumnKey key) const
+    {
+        return key.Resolve(GetRecordset()).GetType();
+    }
     const CString& GetColumnName(int index) const { return GetRecordset().GetColumnName(index); }
 
     bool IsNull(TColumnKey key) const;
@@ -92,10 +95,19 @@ public:
     void SetNull(TColumnKey key) { Column(key).SetNull(GetRowIndex()); }
     void SetBool(TColumnKey key, bool value) { Column(key).SetBool(GetRowIndex(), value); }
     void SetInt(TColumnKey key, int value, bool strict) { Column(key).SetInt(GetRowIndex(), value, strict); }
-    void SetDouble(TColumnKey key, double value, bool strict) { Column(key).SetDouble(GetRowIndex(), value, strict); }
-    void SetDateTime(TColumnKey key, const COleDateTime& value) { Column(key).SetDateTime(GetRowIndex(), value); }
+    void SetDouble(TColumnKey key, double value, bool strict)
+    {
+        Column(key).SetDouble(GetRowIndex(), value, strict);
+    }
+    void SetDateTime(TColumnKey key, const COleDateTime& value)
+    {
+        Column(key).SetDateTime(GetRowIndex(), value);
+    }
     void SetBinary(TColumnKey key, const CByteArray& bytes) { Column(key).SetBinary(GetRowIndex(), bytes); }
-    void SetString(TColumnKey key, const char* text, bool strict) { Column(key).SetString(GetRowIndex(), text, strict); }
+    void SetString(TColumnKey key, const char* text, bool strict)
+    {
+        Column(key).SetString(GetRowIndex(), text, strict);
+    }
     void SetStringA(TColumnKey key, const char* text) { Column(key).SetStringA(GetRowIndex(), text); }
     void SetStringW(TColumnKey key, const char16_t* text) { Column(key).SetStringW(GetRowIndex(), text); }
     /// As SetString, but a missing or empty text makes the cell null.

@@ -52,7 +52,8 @@ void TSQLStatement::Execute(const char* text, bool direct, bool updatable)
     if (const unsigned seconds = m_database.GetQueryTimeout())
         SQLSetStmtAttr(m_handle, SQL_ATTR_QUERY_TIMEOUT, IntegerAttribute(seconds), 0);
     if (!direct) {
-        SetAttribute(SQL_ATTR_CONCURRENCY, IntegerAttribute(updatable ? SQL_CONCUR_LOCK : SQL_CONCUR_READ_ONLY));
+        SetAttribute(SQL_ATTR_CONCURRENCY,
+                     IntegerAttribute(updatable ? SQL_CONCUR_LOCK : SQL_CONCUR_READ_ONLY));
         SetAttribute(SQL_ATTR_CURSOR_TYPE,
                      IntegerAttribute(updatable ? SQL_CURSOR_KEYSET_DRIVEN : SQL_CURSOR_FORWARD_ONLY));
     }
@@ -194,8 +195,8 @@ SQLRETURN TSQLStatement::StepBulkAdd()
 
 bool TSQLStatement::RunStep(TStep step)
 {
-    const bool cancellable =
-        m_async && CThread::CanBreak() && (step != &TSQLStatement::StepFetch || m_database.m_driver.cancelFetch);
+    const bool cancellable = m_async && CThread::CanBreak() &&
+                             (step != &TSQLStatement::StepFetch || m_database.m_driver.cancelFetch);
     if (cancellable && !m_database.m_driver.async)
         RunWatched(step);
     else

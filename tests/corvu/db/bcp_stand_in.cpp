@@ -31,10 +31,19 @@ struct TCopy
     int pending = 0;
 };
 
-enum TType { kBinary = 37, kText = 39, kInt1 = 48, kInt2 = 52, kInt4 = 56, kReal4 = 59, kDate = 61, kReal8 = 62, kWide = 231 };
+enum TType {
+    kBinary = 37,
+    kText = 39,
+    kInt1 = 48,
+    kInt2 = 52,
+    kInt4 = 56,
+    kReal4 = 59,
+    kDate = 61,
+    kReal8 = 62,
+    kWide = 231
+};
 
 TCopy copy;
-
 
 template <class T>
 T At(const char* bytes)
@@ -105,16 +114,14 @@ int Commit(const char* kind)
 
 extern "C" {
 
-
-
 short bcp_initA(SQLHDBC, const char* table, const char* dataFile, const char* errorFile, int direction)
 {
     copy = {table, {}};
     return !dataFile && !errorFile && direction == 1;
 }
 
-short bcp_bind(SQLHDBC, const char* data, int prefixSize, int dataSize, const char* terminator, int terminatorSize,
-               int type, int column)
+short bcp_bind(SQLHDBC, const char* data, int prefixSize, int dataSize, const char* terminator,
+               int terminatorSize, int type, int column)
 {
     copy.columns.push_back({data, type});
     return prefixSize == 4 && dataSize == -10 && !terminator && terminatorSize == 0 &&
@@ -131,7 +138,8 @@ short bcp_sendrow(SQLHDBC connection)
         const int length = At<std::int32_t>(data);
         values += (values.empty() ? "" : ", ") + Literal(type, data + 4, length);
         if (copy.sent == 0)
-            bcp_journal.firstRow.push_back(Print("%d/%d/", type, length) + (length < 0 ? "" : Decode(type, data + 4, length)));
+            bcp_journal.firstRow.push_back(Print("%d/%d/", type, length) +
+                                           (length < 0 ? "" : Decode(type, data + 4, length)));
     }
 
     std::string text = "insert into " + copy.table + " values (" + values + ")";

@@ -60,21 +60,30 @@ TEST_F(Sqlite, BulkCopyNeedsTheWholeLibraryAndADriverThatSwitchesItOn)
 
 TEST_F(BulkCopy, SendsEachTypeInItsWireFormAndCommitsInBatches)
 {
-    m_db.ExecSQL("create table t (n integer, at timestamp, early timestamp, s smallint, f real, d double precision, "
-                 "flag boolean, a varchar(9), u uuid, b bytea, absent integer, needed timestamp not null)");
+    m_db.ExecSQL(
+        "create table t (n integer, at timestamp, early timestamp, s smallint, f real, d double precision, "
+        "flag boolean, a varchar(9), u uuid, b bytea, absent integer, needed timestamp not null)");
     Fill(m_rs,
-         {{ftInt, "n"}, {ftDateTime, "at"}, {ftDateTime, "early"}, {ftInt, "s"}, {ftFloat, "f"}, {ftFloat, "d"},
-          {ftBit, "flag"}, {ftUnicodeString, "a"}, {ftBinary, "b"}},
+         {{ftInt, "n"},
+          {ftDateTime, "at"},
+          {ftDateTime, "early"},
+          {ftInt, "s"},
+          {ftFloat, "f"},
+          {ftFloat, "d"},
+          {ftBit, "flag"},
+          {ftUnicodeString, "a"},
+          {ftBinary, "b"}},
          {{"1", "1900-01-02 12:00", "1899-12-31 23:59:59", "-2", "0.5", "0.25", "1", "äb", "0100FF"}});
     for (int n = 2; n <= 2500; ++n)
         CRowNC(m_rs, CRowNC::kNewRow).SetInt("n", n, true);
     m_rs.BulkInsert(m_db, "t", CRecordsetCv::bimBest);
 
     EXPECT_THAT(m_journal.commits, ElementsAre("batch 1024", "batch 1024", "done 452"));
-    EXPECT_THAT(m_journal.firstRow,
-                ElementsAre("56/4/1", "61/8/1+12960000", "61/8/-1+25919700", "52/2/-2", "59/4/0.5", "62/8/0.25",
-                            "48/1/1", "39/3/äb", "231/-1/", "37/3/0100ff", "56/-1/", "61/8/0+0"));
-    EXPECT_EQ(Ask("select sum(n) || ' ' || count(at) || ' ' || max(at) from t"), "3126250 1 1900-01-02 12:00:00");
+    EXPECT_THAT(m_journal.firstRow, ElementsAre("56/4/1", "61/8/1+12960000", "61/8/-1+25919700", "52/2/-2",
+                                                "59/4/0.5", "62/8/0.25", "48/1/1", "39/3/äb", "231/-1/",
+                                                "37/3/0100ff", "56/-1/", "61/8/0+0"));
+    EXPECT_EQ(Ask("select sum(n) || ' ' || count(at) || ' ' || max(at) from t"),
+              "3126250 1 1900-01-02 12:00:00");
 }
 
 TEST_F(BulkCopy, AFailureStillEndsTheCopy)

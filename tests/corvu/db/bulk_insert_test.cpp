@@ -14,16 +14,25 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
 {
     const CString longText('x', 10000);
     Fill(m_rs,
-         {{ftInt, "order"}, {ftAsciiString, "My Col"}, {ftUnicodeString, "wide"}, {ftBinary, "bytes"},
-          {ftDateTime, "at"}, {ftFloat, "tiny"}, {ftBit, "flag"}, {ftAsciiString, "long"}, {ftFloat, "digits"},
+         {{ftInt, "order"},
+          {ftAsciiString, "My Col"},
+          {ftUnicodeString, "wide"},
+          {ftBinary, "bytes"},
+          {ftDateTime, "at"},
+          {ftFloat, "tiny"},
+          {ftBit, "flag"},
+          {ftAsciiString, "long"},
+          {ftFloat, "digits"},
           {ftInt, "not in the table"}},
-         {{"1", "O'Neil \\ ?; {d", "Grüße 😀", "0100FF", "2008-03-07 14:05:09", "1e-25", "1", longText, "-1.2345678901234568e25"},
+         {{"1", "O'Neil \\ ?; {d", "Grüße 😀", "0100FF", "2008-03-07 14:05:09", "1e-25", "1", longText,
+           "-1.2345678901234568e25"},
           {"2"},
           {"3", "ab", "c", "02", nullptr, nullptr, "0", "y"}});
     m_rs.SetRecordsetParam({.m_bulkRows = 2});
-    m_db.ExecSQL(CString("create table t (\"order\" integer, \"My Col\" varchar(20), wide varchar(7), at timestamp, "
-                         "tiny double precision, long text, digits varchar(30), ") +
-                 (IsPostgres() ? "bytes bytea, flag boolean)" : "bytes blob, flag bit)"));
+    m_db.ExecSQL(
+        CString("create table t (\"order\" integer, \"My Col\" varchar(20), wide varchar(7), at timestamp, "
+                "tiny double precision, long text, digits varchar(30), ") +
+        (IsPostgres() ? "bytes bytea, flag boolean)" : "bytes blob, flag bit)"));
     const std::string bytes = IsPostgres() ? "upper(encode(bytes, 'hex'))" : "hex(bytes)";
     const std::string flag = "cast(flag as integer)";
 
@@ -48,8 +57,9 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
 
 TEST_F(Postgres, ColumnsWithoutASourceGetNullOrTheTypesDefault)
 {
-    m_db.ExecSQL("create table t (n integer, b bytea, u uuid, i integer not null default 5, s varchar(3) not null, "
-                 "d timestamp not null, nb bytea not null, f boolean)");
+    m_db.ExecSQL(
+        "create table t (n integer, b bytea, u uuid, i integer not null default 5, s varchar(3) not null, "
+        "d timestamp not null, nb bytea not null, f boolean)");
     FillNumbers(m_rs, 2500);
     TProgressLog progress;
     m_rs.SetDialog(&progress);
@@ -58,9 +68,10 @@ TEST_F(Postgres, ColumnsWithoutASourceGetNullOrTheTypesDefault)
 
     m_rs.DeleteRow(1, 2500);
     m_rs.BulkInsert(m_db, "t", bimSQL);
-    EXPECT_EQ(Ask("select count(*) || ' ' || sum(n) from t where b is null and u is null and i = 0 and s = '' and "
-                  "d = '1900-01-01' and nb = decode('00', 'hex') and not f"),
-              "2501 3126251");
+    EXPECT_EQ(
+        Ask("select count(*) || ' ' || sum(n) from t where b is null and u is null and i = 0 and s = '' and "
+            "d = '1900-01-01' and nb = decode('00', 'hex') and not f"),
+        "2501 3126251");
 }
 
 TEST_F(Postgres, AFailedBlockEndsABulkAdd)
@@ -83,8 +94,14 @@ TEST_F(Postgres, BulkAddConvertsToTheTablesTypes)
 {
     m_db.ExecSQL("create table t (s smallint, d timestamp, b bytea, f real, v varchar(4), u uuid)");
     Fill(m_rs,
-         {{ftAsciiString, "s"}, {ftUnicodeString, "d"}, {ftAsciiString, "b"}, {ftInt, "f"}, {ftBinary, "v"}, {ftUnicodeString, "u"}},
-         {{"12", "1950-06-01 08:00", "abc", "3", "01FF", "00000000-0000-0000-0000-00000000002a"}, {"70000", "soon"}});
+         {{ftAsciiString, "s"},
+          {ftUnicodeString, "d"},
+          {ftAsciiString, "b"},
+          {ftInt, "f"},
+          {ftBinary, "v"},
+          {ftUnicodeString, "u"}},
+         {{"12", "1950-06-01 08:00", "abc", "3", "01FF", "00000000-0000-0000-0000-00000000002a"},
+          {"70000", "soon"}});
     m_rs.BulkInsert(m_db, "t", bimODBC);
     EXPECT_EQ(Ask("select string_agg(t::text, ' ' order by s) from t"),
               R"((12,"1950-06-01 08:00:00","\\x0abc",3,01FF,00000000-0000-0000-0000-00000000002a) (,,,,,))");
@@ -112,7 +129,8 @@ TEST_F(Sqlite, RefusesAMethodThatItLacksUnlessThereAreNoRows)
     m_rs.BulkInsert(m_db, "nowhere", bimODBC);
 
     m_rs.AddRow();
-    EXPECT_EQ(ThrownText([&] { m_rs.BulkInsert(m_db, "nowhere", bimODBC); }), "ODBC Bulk Add is not supported");
+    EXPECT_EQ(ThrownText([&] { m_rs.BulkInsert(m_db, "nowhere", bimODBC); }),
+              "ODBC Bulk Add is not supported");
     EXPECT_EQ(ThrownText([&] { m_rs.BulkInsert(m_db, "nowhere", bimBCP); }), "BCP is not supported");
 }
 

@@ -74,7 +74,8 @@ TEST(Column, ErrorsNameTheColumnAndLeaveTheCell)
               "300 is out of range of tiny int column t in query:\n" + query);
     EXPECT_EQ(ThrownText([&] { row.SetDouble("i", 1, false); }),
               "integer column i does not accept floating point values in query:\n " + query);
-    EXPECT_EQ(ThrownText([&] { row.GetBool("i"); }), "Cannot convert integer column i into boolean in query:\n" + query);
+    EXPECT_EQ(ThrownText([&] { row.GetBool("i"); }),
+              "Cannot convert integer column i into boolean in query:\n" + query);
     EXPECT_EQ(ThrownText([&] { row.SetString("i", "x", true); }),
               "String \"x\" could not be converted into integer column i in query:\n" + query);
     EXPECT_EQ(ThrownText([&] { row.GetStringW("i"); }),
@@ -106,7 +107,8 @@ TEST(Column, UndefinedValuesAreNullAndNullReadsAsZero)
 TEST(Column, TextIsBareInALiteralOnlyWhenItHasTheTargetsForm)
 {
     CRecordsetCv rs;
-    Fill(rs, {{ftAsciiString, "text"}, {ftInt, "number"}, {ftBinary, "bytes"}}, {{"12"}, {"1); drop table t"}});
+    Fill(rs, {{ftAsciiString, "text"}, {ftInt, "number"}, {ftBinary, "bytes"}},
+         {{"12"}, {"1); drop table t"}});
     const CColumn& text = rs.GetColumn("text");
 
     EXPECT_EQ(text.GetFmtString(0, &rs.GetColumn("number")), "12");

@@ -25,7 +25,8 @@ TEST_P(BothDrivers, CountsTruncatesAndSurvivesBadSql)
     EXPECT_EQ(m_db.CountRecords("numbers"), 10);
     EXPECT_EQ(m_db.CountRecords("numbers", "n > 7"), 3);
 
-    EXPECT_THAT([&] { m_db.ExecSQL("delete from nowhere"); }, ThrowsMessage<CDBException>(HasSubstr("nowhere")));
+    EXPECT_THAT([&] { m_db.ExecSQL("delete from nowhere"); },
+                ThrowsMessage<CDBException>(HasSubstr("nowhere")));
     EXPECT_THAT(ThrownText([&] { m_db.CountRecords("nowhere"); }).Str(),
                 AllOf(StartsWith("SQL Error: "), HasSubstr("nowhere")));
 
@@ -73,7 +74,8 @@ TEST_F(Sqlite, AnAsynchronousDriverIsPolledAndCancelledUntilItAgrees)
 TEST_F(Postgres, AQueryTimeoutEndsAStatement)
 {
     m_db.SetQueryTimeout(1);
-    EXPECT_THAT([&] { m_db.ExecSQL("select pg_sleep(3600)"); }, ThrowsMessage<CDBException>(HasSubstr("timeout")));
+    EXPECT_THAT([&] { m_db.ExecSQL("select pg_sleep(3600)"); },
+                ThrowsMessage<CDBException>(HasSubstr("timeout")));
 }
 
 TEST_F(Sqlite, MessagesLoseTheirLeadingSourceTags)
@@ -95,7 +97,8 @@ TEST_F(Sqlite, UsesTheKeywordsThatTheDriverLists)
 
     m_db.Truncate("numbers");
     m_rs.LoadTableDef(m_db, "numbers", "n");
-    EXPECT_THAT(tap.statements, ElementsAre("truncate table numbers", "select  top 1 n from numbers where  (1=0) "));
+    EXPECT_THAT(tap.statements,
+                ElementsAre("truncate table numbers", "select  top 1 n from numbers where  (1=0) "));
 
     tap.keywords = "STOP,TOPIC";
     Reopen();

@@ -19,7 +19,8 @@ void PrintTo(EDriver driver, std::ostream* stream)
 
 void TDatabaseTest::SetUp()
 {
-    m_connect = "ODBC;" + (IsPostgres() ? PostgresConnectString() : SqliteConnectString(m_folder.PathOf("db")));
+    m_connect =
+        "ODBC;" + (IsPostgres() ? PostgresConnectString() : SqliteConnectString(m_folder.PathOf("db")));
     ASSERT_NO_FATAL_FAILURE(Reopen());
     if (IsPostgres())
         m_db.ExecSQL("drop schema public cascade; create schema public");
@@ -37,9 +38,10 @@ std::string TDatabaseTest::Ask(const std::string& query)
     std::string text = query;
     char value[1024] = "";
     SQLLEN length = 0;
-    const bool read = SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS)) &&
-                      SQL_SUCCEEDED(SQLFetch(statement)) &&
-                      SQL_SUCCEEDED(SQLGetData(statement, 1, SQL_C_CHAR, value, sizeof value, &length));
+    const bool read =
+        SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(statement)) &&
+        SQL_SUCCEEDED(SQLGetData(statement, 1, SQL_C_CHAR, value, sizeof value, &length));
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     EXPECT_TRUE(read) << query;
     return length == SQL_NULL_DATA ? "null" : value;
@@ -48,9 +50,10 @@ std::string TDatabaseTest::Ask(const std::string& query)
 void TDatabaseTest::CreateNumbers(int count)
 {
     m_db.ExecSQL("create table numbers (n integer, name varchar(20))");
-    m_db.ExecSQL(("insert into numbers with recursive s(n) as (select 1 union all select n + 1 from s where n < " +
-                  std::to_string(count) + ") select n, 'n' || n from s")
-                     .c_str());
+    m_db.ExecSQL(
+        ("insert into numbers with recursive s(n) as (select 1 union all select n + 1 from s where n < " +
+         std::to_string(count) + ") select n, 'n' || n from s")
+            .c_str());
 }
 
 void Fill(CRecordsetCv& recordset, const std::vector<CRecordsetDef::TColDef>& columns,

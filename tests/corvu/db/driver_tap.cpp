@@ -37,7 +37,8 @@ Testing::TDriverTap::~TDriverTap()
     tap = nullptr;
 }
 
-SQLRETURN SQLGetInfo(SQLHDBC connection, SQLUSMALLINT kind, SQLPOINTER value, SQLSMALLINT size, SQLSMALLINT* length)
+SQLRETURN SQLGetInfo(SQLHDBC connection, SQLUSMALLINT kind, SQLPOINTER value, SQLSMALLINT size,
+                     SQLSMALLINT* length)
 {
     if (tap && kind == SQL_KEYWORDS)
         std::snprintf(static_cast<char*>(value), size, "%s", tap->keywords.c_str());
@@ -55,7 +56,8 @@ SQLRETURN SQLSetConnectAttr(SQLHDBC connection, SQLINTEGER attribute, SQLPOINTER
     return REAL(SQLSetConnectAttr)(connection, attribute, value, length);
 }
 
-SQLRETURN SQLGetConnectAttr(SQLHDBC connection, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER size, SQLINTEGER* length)
+SQLRETURN SQLGetConnectAttr(SQLHDBC connection, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER size,
+                            SQLINTEGER* length)
 {
     if (!tap || !tap->bulkCopy || attribute != kBulkCopyAttribute)
         return REAL(SQLGetConnectAttr)(connection, attribute, value, size, length);
@@ -103,8 +105,8 @@ SQLRETURN SQLBulkOperations(SQLHSTMT statement, SQLSMALLINT operation)
     return FailRow(REAL(SQLBulkOperations)(statement, operation));
 }
 
-SQLRETURN SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLCHAR* state, SQLINTEGER* nativeError,
-                        SQLCHAR* text, SQLSMALLINT size, SQLSMALLINT* length)
+SQLRETURN SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLCHAR* state,
+                        SQLINTEGER* nativeError, SQLCHAR* text, SQLSMALLINT size, SQLSMALLINT* length)
 {
     if (!tap || tap->diagnostics.empty())
         return REAL(SQLGetDiagRec)(type, handle, record, state, nativeError, text, size, length);

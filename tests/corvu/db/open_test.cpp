@@ -37,7 +37,8 @@ TEST_P(BothDrivers, OpensInBlocksUpToTheRowLimit)
 
 TEST_P(BothDrivers, FetchesEveryKindOfValue)
 {
-    m_db.ExecSQL("create table t (at timestamp, e varchar(5), z varchar(5), u varchar(3), k bigint, s smallint)");
+    m_db.ExecSQL(
+        "create table t (at timestamp, e varchar(5), z varchar(5), u varchar(3), k bigint, s smallint)");
     m_db.ExecSQL("insert into t values ('2008-03-07 14:05:09.5', '', null, 'äö😀', 189, -3)");
     m_rs.LoadTableData(m_db, "t");
 
@@ -63,7 +64,8 @@ TEST_P(BothDrivers, CutsLongTextBetweenCharacters)
     for (int i = 0; i < 600; ++i)
         umlauts += "ü";
     m_db.ExecSQL("create table t (n integer, v varchar(3000))");
-    m_db.ExecSQL("insert into t values (1, '" + CString('x', 2000) + "'), (2, '" + umlauts + "'), (3, 'short')");
+    m_db.ExecSQL("insert into t values (1, '" + CString('x', 2000) + "'), (2, '" + umlauts +
+                 "'), (3, 'short')");
     m_rs.SetRecordsetParam({.m_bulkRows = 1, .m_maxLongFieldSize = 1024});
     m_rs.Open(m_db, "select v from t order by n");
 

@@ -60,7 +60,8 @@ TEST(QueryText, TopGoesWhereTheServerWantsIt)
     };
     for (const auto& [query, sent] : limited)
         EXPECT_EQ(ApplyTopClause(query, 5), sent);
-    for (const char* query : {"select top 5 a from t", "select top 10 percent a from t", "selected", "exec p"})
+    for (const char* query :
+         {"select top 5 a from t", "select top 10 percent a from t", "selected", "exec p"})
         EXPECT_EQ(ApplyTopClause(query, 5), query);
     EXPECT_THROW(ApplyTopClause("select top (3) a from t", 5), Corvu::CExcMessage);
 }
@@ -78,7 +79,8 @@ TEST(Recordset, FieldsFindTheirColumnWheneverTheyWereMade)
     EXPECT_EQ(TDBField("early").GetID(), early.GetID());
     EXPECT_EQ(unnumbered.GetID(), TDBField::kNoID);
     const CRow row(rs, 0);
-    EXPECT_THAT((std::vector{row.GetInt(late), row.GetInt(early), row.GetInt(unnumbered)}), ElementsAre(1, 2, 3));
+    EXPECT_THAT((std::vector{row.GetInt(late), row.GetInt(early), row.GetInt(unnumbered)}),
+                ElementsAre(1, 2, 3));
 
     rs.Close();
     Fill(rs, {{ftInt, "a"}, {ftInt, "Early"}});

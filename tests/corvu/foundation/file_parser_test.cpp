@@ -1,8 +1,8 @@
 #include "corvu/foundation/io/file_parser.h"
 
 #include "platform/file.h"
-#include "tests/support/thrown_text.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/thrown_text.h"
 
 #include <gtest/gtest.h>
 

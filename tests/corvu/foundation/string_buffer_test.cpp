@@ -2,8 +2,8 @@
 
 #include "platform/exception.h"
 #include "platform/file.h"
-#include "tests/support/thrown_text.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/thrown_text.h"
 
 #include <gtest/gtest.h>
 
