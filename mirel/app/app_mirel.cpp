@@ -119,9 +119,7 @@ int CAppMirel::ExitInstance()
     if (m_mainFrame) {
         SaveWindowPlacement();
         CloseModelessWindows();
-        // Deleted while the pointer stands: the views use the application to the last.
-        delete m_mainFrame.get();
-        static_cast<void>(m_mainFrame.release());
+        m_mainFrame.reset();
     }
     m_templates = {};
     m_activeSchedule = nullptr;

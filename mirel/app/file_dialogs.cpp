@@ -1,12 +1,12 @@
 #include "mirel/app/file_dialogs.h"
 
+#include "corvu/gui/drawing/window_helpers.h"
 #include "corvu/foundation/app/message_box.h"
 #include "corvu/foundation/io/files.h"
 #include "corvu/foundation/io/paths.h"
 #include "mirel/res/app_texts.h"
 #include "platform/text_codec.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
 #include <algorithm>
@@ -39,8 +39,7 @@ QStringList ToNameFilters(const CString& filter)
 
 QStringList RunFileDialog(const TFileRequest& request, QFileDialog::FileMode mode)
 {
-    QWidget* const modal = QApplication::activeModalWidget();
-    QFileDialog dialog(modal ? modal : QApplication::activeWindow(), ToQString(request.title));
+    QFileDialog dialog(CorvuGui::FindOwnerWindow(), ToQString(request.title));
     dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(mode);
     dialog.setNameFilters(ToNameFilters(request.filter));

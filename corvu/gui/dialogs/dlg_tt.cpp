@@ -1,5 +1,6 @@
 #include "corvu/gui/dialogs/dlg_tt.h"
 
+#include "corvu/gui/drawing/window_helpers.h"
 #include "corvu/foundation/app/guard.h"
 #include "corvu/foundation/math/rounding.h"
 #include "corvu/gui/dialogs/help.h"
@@ -111,7 +112,7 @@ void CDlgTT::OnButtonClicked()
 int CDlgTT::DoModal()
 {
     const TModalCounter modal;
-    QWidget* const owner = parentWidget() ? nullptr : QApplication::activeWindow();
+    QWidget* const owner = parentWidget() ? nullptr : FindOwnerWindow();
     if (owner && owner != this)
         setParent(owner, windowFlags());
     const auto leave = qScopeGuard([&] {

@@ -1,5 +1,6 @@
 #include "corvu/gui/dialogs/widget_message_box.h"
 
+#include "corvu/gui/drawing/window_helpers.h"
 #include "corvu/foundation/app/message_box.h"
 #include "corvu/gui/dialogs/dialog_items.h"
 #include "corvu/gui/dialogs/help.h"
@@ -57,9 +58,8 @@ QMessageBox::Icon IconOf(unsigned type)
 
 int RunBox(const CString& text, unsigned type, unsigned helpId)
 {
-    QWidget* const modal = QApplication::activeModalWidget();
     QMessageBox box(IconOf(type), QApplication::applicationDisplayName(), ToQString(text), {},
-                    modal ? modal : QApplication::activeWindow());
+                    FindOwnerWindow());
     box.setTextFormat(Qt::PlainText);
 
     const std::vector<TAnswer> answers = AnswersOf(type);

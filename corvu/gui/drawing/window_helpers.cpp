@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 
 namespace CorvuGui {
 
@@ -60,13 +61,27 @@ void ChangeTemplateFont(QWidget& form, const char* face, int points)
     form.setFont(QFont(ToQString(face), points));
 }
 
+QWidget* FindOwnerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    // No window is active between two dialogs that follow each other.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
 bool BrowseForDir(CString& folder, const char* title)
 {
     const TModalCounter modal;
     const QString caption =
         ToQString(title && *title ? title : Corvu::LoadLibString(IDS_LIB_SELECT_DIRECTORY));
     const QString start = QFileInfo(ToQString(folder)).isDir() ? ToQString(folder) : QDir::rootPath();
-    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, start);
+    const QString chosen = QFileDialog::getExistingDirectory(FindOwnerWindow(), caption, start);
     if (chosen.isEmpty())
         return false;
     folder = ToCString(chosen.endsWith('/') ? chosen : chosen + '/');

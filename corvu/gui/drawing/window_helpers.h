@@ -19,6 +19,10 @@ QWidget* FindLiveChildFromPoint(const QWidget* parent, QPoint point);
 /// Sets the font of a form and of all its controls that have none of their own.
 void ChangeTemplateFont(QWidget& form, const char* face, int points);
 
+/// The window above which a dialog belongs: the modal one, the active one, or else the main window. Null
+/// when the program shows none.
+QWidget* FindOwnerWindow();
+
 /// Lets the user choose a folder, starting at the given one. On OK the folder ends in "/".
 bool BrowseForDir(CString& folder, const char* title = nullptr);
 

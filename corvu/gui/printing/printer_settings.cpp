@@ -1,5 +1,6 @@
 #include "corvu/gui/printing/printer_settings.h"
 
+#include "corvu/gui/drawing/window_helpers.h"
 #include "corvu/foundation/app/message_box.h"
 #include "corvu/res/printing_texts.h"
 #include "platform/text_codec.h"
@@ -23,7 +24,7 @@ TPrintFilePrompt& GetPrompt()
 CString AskForPdfFile(const CString& title)
 {
     const TModalCounter modal;
-    QFileDialog dialog(QApplication::activeWindow(), Corvu::LoadLibString(IDS_LIB_PRINT_TO_FILE), {},
+    QFileDialog dialog(FindOwnerWindow(), Corvu::LoadLibString(IDS_LIB_PRINT_TO_FILE), {},
                        Corvu::LoadLibString(IDS_LIB_PDF_FILTER));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");

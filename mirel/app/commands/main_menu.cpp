@@ -197,7 +197,7 @@ void CMainMenu::FillRecentFiles(QMenu& menu, QAction* before, std::optional<EWin
         return;
     const CRecentFileList& files = *App().GetDocTemplate(*window).GetRecentFiles();
     if (files.GetSize() == 0)
-        menu.insertAction(before, m_actions.CreateItem(firstCommand, "Recent", menu));
+        menu.insertAction(before, m_actions.CreateItem(firstCommand, "&Recent", menu));
     for (int index = 0; index < files.GetSize(); ++index) {
         const QString text = QString("&%1 ").arg(index + 1) + EscapeMnemonics(files.GetDisplayName(index));
         menu.insertAction(before, m_actions.CreateItem(firstCommand + index, text, menu));

@@ -199,7 +199,8 @@ bool CAppMirel::OpenDocumentFile(const CString& path)
         if (HasExtension(path, GetDocTemplate(window).GetFileExtension()))
             chosen = &GetDocTemplate(window);
     }
-    if (chosen->GetDocument()->GetPathName() != CorvuIO::GetFullPath(path))
+    const CDocSmart& open = *chosen->GetDocument();
+    if (open.IsEmpty() || open.GetPathName() != CorvuIO::GetFullPath(path))
         return chosen->OpenDocumentFile(path) != nullptr;
     chosen->ActivateFrame();
     return true;

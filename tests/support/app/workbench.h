@@ -15,6 +15,12 @@ class QAction;
 
 namespace Testing {
 
+/// A step that presses one button.
+inline TDialogStep Clicking(int id)
+{
+    return [id](TDialogDriver& dialog) { dialog.Click(id); };
+}
+
 /// A fixture with the real workbench and its views, started without the splash window and the Main Menu.
 /// Message boxes go to `m_boxes`; a `TDialogScript` answers dialogs, and `AnswerFile` file dialogs.
 class TWorkbenchTest : public testing::Test

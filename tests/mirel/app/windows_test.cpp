@@ -1,0 +1,288 @@
+#include "mirel/app/commands/main_menu.h"
+#include "mirel/app/commands/tiling.h"
+#include "mirel/app/doc_tmp_smart.h"
+#include "mirel/app/frm_main.h"
+#include "mirel/app/frm_smart.h"
+#include "mirel/app/help_window.h"
+#include "mirel/app/view.h"
+#include "mirel/model/plugin.h"
+#include "mirel/views/view_factory.h"
+#include "tests/support/app/workbench.h"
+
+#include "corvu/gui/dialogs/help.h"
+#include "corvu/gui/drawing/menu_item_info.h"
+#include "mirel/res/model_texts.h"
+
+#include <QListWidget>
+#include <QScreen>
+#include <QToolBar>
+
+#include <fstream>
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Windows = TWorkbenchTest;
+using Menus = TWorkbenchTest;
+using Settings = TWorkbenchTest;
+
+/// A letter for each window: shown, minimised or hidden.
+std::string States()
+{
+    std::string states;
+    for (const EWindow window : kAllWindows)
+        states += App().GetFrame(window)->isHidden() ? '-' : App().GetFrame(window)->IsShown() ? 'S' : 'm';
+    return states;
+}
+
+/// Checks that the items have mnemonics, all different, and prompts.
+void CheckItems(const QWidget& menu)
+{
+    QList<QKeySequence> mnemonics;
+    for (const QAction* item : menu.actions()) {
+        if (item->isSeparator())
+            continue;
+        SCOPED_TRACE(item->text().toStdString());
+        const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+        EXPECT_FALSE(mnemonic.isEmpty() || mnemonics.contains(mnemonic));
+        mnemonics << mnemonic;
+        if (item->menu())
+            CheckItems(*item->menu());
+        else
+            EXPECT_FALSE(item->statusTip().isEmpty());
+    }
+}
+
+bool RunSwitch(const char* argument)
+{
+    return CAppMirel(GetViewFactory(), {argument}).InitInstance();
+}
+
+TEST(Tiling, SharesTheAreaOut)
+{
+    using TPlaces = std::map<EWindow, QRect>;
+    const TPlaces cases[] = {
+        {{kSequence, {0, 0, 1000, 800}}},
+        {{kMachinePark, {0, 0, 400, 800}}, {kJobPool, {400, 0, 600, 800}}},
+        {{kLogBook, {0, 0, 1000, 280}}, {kGanttChart, {0, 280, 1000, 520}}},
+        {{kGanttChart, {0, 0, 1000, 280}}, {kSequence, {0, 280, 400, 520}}, {kJobPool, {400, 280, 600, 520}}},
+        {{kGanttChart, {0, 0, 1000, 200}},
+         {kObjectiveChart, {750, 200, 250, 600}},
+         {kMachinePark, {0, 200, 300, 270}},
+         {kSequence, {0, 470, 300, 330}},
+         {kLogBook, {300, 200, 450, 270}},
+         {kJobPool, {300, 470, 450, 330}}}};
+    for (const TPlaces& places : cases) {
+        std::set<EWindow> windows;
+        for (const auto& [window, place] : places)
+            windows.insert(window);
+        EXPECT_EQ(TileWindows(windows, {0, 0, 1000, 800}), places) << windows.size() << " windows";
+    }
+}
+
+TEST_F(Windows, LayoutsShowTheirWindowsAndMinimiseTheOthers)
+{
+    EXPECT_EQ(States(), "------");
+    OpenShopS();
+    EXPECT_EQ(States(), "SS----");
+    App().GetFrame(kJobPool)->showMaximized();
+    Command(ID_RULE_LAST);
+    EXPECT_EQ(States(), "mSSS--");
+    EXPECT_EQ(App().GetFrame(kGanttChart)->width(), App().GetMainFrame()->GetClientArea().width());
+
+    Command(ID_LAYOUT_SCHEDULE_ANALYSIS);
+    EXPECT_EQ(States(), "mmmmSS");
+    for (const EWindow first : kAllWindows) {
+        for (const EWindow second : kAllWindows) {
+            const QRect overlap = App().GetFrame(first)->geometry() & App().GetFrame(second)->geometry();
+            EXPECT_EQ(overlap.isEmpty(), first != second) << first << " and " << second;
+        }
+    }
+}
+
+TEST_F(Windows, ClosingHidesAWindowAndBringsUpTheNext)
+{
+    OpenShopS();
+    App().GetFrame(kMachinePark)->showMinimized();
+    App().GetFrame(kJobPool)->showMaximized();
+    EXPECT_EQ(App().GetMainWnd()->windowTitle(), "ORVIK - flexible job-shop scheduling system");
+    EXPECT_FALSE(FindAction(ID_TOOLS_CONVERT_FILES));
+
+    App().GetFrame(kJobPool)->close();
+    EXPECT_EQ(States(), "S-----");
+    EXPECT_TRUE(FindAction(ID_WINDOW_MACHINE_PARK)->isChecked());
+    App().GetFrame(kMachinePark)->close();
+    EXPECT_TRUE(IsEnabled(ID_TOOLS_CONVERT_FILES) && IsEnabled(ID_TOOLS_GENERIC_NAMES));
+    EXPECT_FALSE(IsEnabled(ID_FILE_OPEN));
+    Command(ID_WINDOW_JOB_POOL);
+    EXPECT_EQ(States(), "-S----");
+}
+
+TEST_F(Windows, TheyFollowTheMainWindowsSizeWithoutDrifting)
+{
+    OpenShopS();
+    CFrmMain& main = *App().GetMainFrame();
+    const QRect before = App().GetFrame(kJobPool)->geometry();
+    const int width = main.width();
+    for (int added = 1; added <= width; added += added < width - 40 ? 37 : 1)
+        main.resize(width + added, main.height());
+    EXPECT_EQ(App().GetFrame(kJobPool)->geometry(),
+              QRect(2 * before.left(), 0, 2 * before.width(), before.height()));
+}
+
+TEST_F(Windows, AToolBarServesItsOwnWindowWhileAnotherIsActive)
+{
+    App().OpenDocumentFile(WriteShopS());
+    Command(ID_LAYOUT_DATA_INPUT);
+    const auto canSave = [](EWindow window) {
+        return CorvuGui::FindCommand(App().GetFrame(window)->GetToolBar(), ID_FILE_SAVE)->isEnabled();
+    };
+    EXPECT_TRUE(IsEnabled(ID_FILE_SAVE) && canSave(kJobPool));
+    EXPECT_FALSE(canSave(kMachinePark));
+}
+
+TEST_F(Windows, HelpOnABadIdOpensAtTheRulesForNames)
+{
+    CorvuGui::ShowHelp(*App().GetMainWnd(), IDS_INVALID_ID);
+    const auto* headings = App().GetMainWnd()->findChild<QListWidget*>();
+    ASSERT_TRUE(headings && headings->currentItem());
+    EXPECT_EQ(headings->currentItem()->text().trimmed(), "Names and IDs");
+}
+
+TEST_F(Menus, EveryWindowsMenusAndButtonsAreCompleteAndHandled)
+{
+    constexpr unsigned kCommands[] = {
+#define ORVIK_TEXT(name, number, text) name,
+#include "mirel/res/texts/commands.def"
+#undef ORVIK_TEXT
+    };
+    std::set<unsigned> unreached(std::begin(kCommands), std::end(kCommands));
+    for (const EWindow window : kAllWindows) {
+        Command(ID_WINDOW_MACHINE_PARK + unsigned(window));
+        CheckItems(App().GetMainFrame()->GetMenu());
+        for (const unsigned id : kCommands) {
+            if (!CorvuGui::FindCommand(App().GetMainFrame()->GetMenu(), int(id)))
+                continue;
+            EXPECT_TRUE(App().GetCommandTarget(id, App().GetView(window)).HandlesCommand(id)) << id;
+            unreached.erase(id);
+        }
+    }
+    // The rest stand for lists that are empty here, or are tool buttons only.
+    EXPECT_THAT(unreached, ElementsAre(ID_PLUGIN_FIRST, ID_LOG_FIRST, ID_FILE_PRINT_DIRECT, ID_HELP_WINDOW));
+
+    for (const QToolBar* bar : App().GetMainWnd()->findChildren<QToolBar*>()) {
+        for (const QAction* button : bar->actions()) {
+            const bool complete = !button->icon().isNull() && !button->statusTip().isEmpty();
+            EXPECT_TRUE(button->isSeparator() || complete) << button->text().toStdString();
+        }
+    }
+}
+
+TEST_F(Menus, TheScheduleMenuNeedsTwoJobs)
+{
+    OpenShopS();
+    EXPECT_TRUE(IsEnabled(ID_MANUAL_ENTRY));
+    Jobs().DestroyAt(0, 2);
+    App().UpdateData(kJobPool, true);
+    EXPECT_FALSE(IsEnabled(ID_MANUAL_ENTRY));
+}
+
+TEST_F(Menus, FreshSettingsListTheFiveSolversForTheirEnvironments)
+{
+    const auto states = [] {
+        std::string text;
+        for (unsigned id = ID_PLUGIN_FIRST; FindAction(id); ++id)
+            text += IsEnabled(id) ? '+' : '-';
+        return text;
+    };
+    OpenShopS();
+    EXPECT_EQ(states(), "+++-+");
+    OpenExample("machine_shop.job");
+    EXPECT_EQ(states(), "+----");
+
+    TPlugin::ClearRegistryList();
+    Restart();
+    OpenShopS();
+    EXPECT_EQ(states(), "");
+}
+
+TEST_F(Menus, PluginsStandUnderTheirMenuPaths)
+{
+    std::vector<TPlugin> plugins(3);
+    plugins[0].m_menuPath = "R&D\\Old\\";
+    plugins[2].m_menuPath = "R&D";
+    plugins[2].m_name = "Cut & Try";
+    TPlugin::ReplaceRegistryList(plugins);
+    App().WriteMachineString("Algorithms", "001", "damaged");
+    OpenShopS();
+    FindAction(ID_PLUGIN_FIRST);
+
+    const QAction* item = FindAction(ID_PLUGIN_FIRST + 2);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->statusTip(), "Runs this algorithm");
+    const auto& folder = dynamic_cast<const QMenu&>(*item->parent());
+    QStringList texts = {folder.title()};
+    for (const QAction* entry : folder.actions())
+        texts << entry->text();
+    EXPECT_EQ(texts.join('|').toStdString(), "R&&D|Old|Cut && Try");
+}
+
+TEST_F(Settings, StoredValuesOutOfRangeAreClamped)
+{
+    m_app->ExitInstance();
+    App().WriteUserInt("Settings", "X", 50000);
+    App().WriteUserInt("Settings", "Y", -7);
+    App().WriteUserInt("Settings", "CX", 50000);
+    App().WriteUserInt("View", "Job Sort", -3);
+    App().WriteUserInt("View", "Sch Sort", 12);
+    App().WriteUserInt("View", "Objective", 1 << 20);
+    Restart();
+
+    const int screen = App().GetMainWnd()->screen()->size().width();
+    EXPECT_EQ(App().GetMainWnd()->pos(), QPoint(screen * 4 / 5, -7));
+    EXPECT_EQ(App().GetMainWnd()->width(), screen);
+    EXPECT_TRUE(App().IsCommandChecked(ID_JOB_SORT_NONE) && App().IsCommandChecked(ID_SCHEDULE_SORT_LAST));
+    OpenExample("bakery.seq");
+    Command(ID_LAYOUT_SCHEDULE_ANALYSIS);
+    App().GetMainWnd()->grab();
+    EXPECT_THAT(m_boxes.Take(), ElementsAre());
+}
+
+TEST_F(Settings, RegisterInstallsTheFileTypesAndResetsThePlugins)
+{
+    TPlugin::ReplaceRegistryList(std::vector<TPlugin>(7));
+    m_app.reset();
+    EXPECT_FALSE(RunSwitch("/REGISTER"));
+    const std::filesystem::path data = std::getenv("XDG_DATA_HOME");
+    std::stringstream entry;
+    entry << std::ifstream(data / "applications/orvik.desktop").rdbuf();
+    EXPECT_THAT(entry.str(), HasSubstr("application/x-mirelalgfiletype;"));
+
+    EXPECT_FALSE(RunSwitch("/Unregister"));
+    EXPECT_FALSE(exists(data / "applications/orvik.desktop") || exists(data / "mime/packages/orvik.xml"));
+
+    Restart();
+    EXPECT_TRUE(App().GetMainWnd()->isMaximized());
+    TPlugin plugin;
+    ASSERT_TRUE(plugin.LoadFromRegistry(2));
+    EXPECT_EQ(plugin.GetProgramPath(), PluginFolders().program + "RunAVQ");
+    EXPECT_EQ(plugin.GetAdditionalFile(3), "A2Orvik");
+    EXPECT_FALSE(plugin.LoadFromRegistry(5));
+}
+
+TEST_F(Settings, TheSolversAreFoundFromAnotherPluginRoot)
+{
+    App().WriteMachineString("Vital", "Algorithms", m_folder.PathOf("root").c_str());
+    Restart();
+    App().RegisterProgram();
+    TPlugin plugin;
+    ASSERT_TRUE(plugin.LoadFromRegistry(0));
+    EXPECT_EQ(plugin.GetProgramPath(), PluginFolders().program + "VQ");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(m_folder.PathOf("root")).permissions() & perms::others_write, perms::none);
+}
+
+} // namespace
