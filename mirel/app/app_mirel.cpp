@@ -91,6 +91,11 @@ bool CAppMirel::InitInstance()
         return false;
     }
 
+    // As after "/Register", which most users never run: with no place of its own yet, fill the screen.
+    using namespace Setting;
+    if (GetUserInt(kPlacement, kState, -1) < 0 && GetUserInt(kPlacement, kWidth, -1) < 0)
+        WriteUserInt(kPlacement, kState, kMaximized);
+
     CreateWindows();
     CDlgTitle().DoModal();
     ShowMainWindow();

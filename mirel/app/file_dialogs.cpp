@@ -1,9 +1,9 @@
 #include "mirel/app/file_dialogs.h"
 
-#include "corvu/gui/drawing/window_helpers.h"
 #include "corvu/foundation/app/message_box.h"
 #include "corvu/foundation/io/files.h"
 #include "corvu/foundation/io/paths.h"
+#include "corvu/gui/drawing/window_helpers.h"
 #include "mirel/res/app_texts.h"
 #include "platform/text_codec.h"
 

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 
 namespace {
 
@@ -18,7 +19,36 @@ constexpr char kObjectName[] = "help";
 constexpr QSize kPreferredSize(900, 640);
 constexpr int kHeadingsWidth = 230;
 constexpr int kTextMargin = 16;
+constexpr int kCellPadding = 4;
 constexpr int kDeepestListedLevel = 3;
+
+struct TTopic
+{
+    const char* subject;
+    const char* heading;
+};
+
+/// The first line whose subject is a part of a window's title names the manual's section on that window.
+constexpr TTopic kTopics[] = {
+    {"Print", "Printing"},
+    {"Page", "Printing"},
+    {"Plug-In", "By a heuristic"},
+    {"Algorithm", "By a heuristic"},
+    {"Objective Function", "By a heuristic"},
+    {"Parameter", "By a dispatching rule"},
+    {"Manual Entry", "By hand"},
+    {"Objective", "Comparing schedules"},
+    {"Perfomance", "Comparing schedules"},
+    {"Machine Park", "The six windows"},
+    {"Job Pool", "The six windows"},
+    {"Sequence", "The six windows"},
+    {"Gantt Chart", "The six windows"},
+    {"Log Book", "The six windows"},
+    {"Options", "Tools"},
+    {"Route", "Starting a workspace"},
+    {"Workspace", "Starting a workspace"},
+    {"Orvik", "Starting a workspace"},
+};
 
 QString ReadManual()
 {
@@ -27,9 +57,25 @@ QString ReadManual()
     return QString::fromUtf8(file.readAll());
 }
 
+/// Markdown's tables come cramped and with double lines.
+void TidyTables(QTextDocument& manual, const QBrush& lines)
+{
+    for (QTextFrame* frame : manual.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setBorderCollapse(true);
+            format.setBorderBrush(lines);
+            format.setCellPadding(kCellPadding);
+            format.setTopMargin(kTextMargin / 2);
+            format.setBottomMargin(kTextMargin / 2);
+            table->setFormat(format);
+        }
+    }
+}
+
 } // namespace
 
-void CHelpWindow::Show(QWidget& window, const QString& topic)
+void CHelpWindow::Show(QWidget& window, const QString& heading)
 {
     auto* help =
         static_cast<CHelpWindow*>(window.findChild<QDialog*>(kObjectName, Qt::FindDirectChildrenOnly));
@@ -38,14 +84,22 @@ void CHelpWindow::Show(QWidget& window, const QString& topic)
     help->show();
     help->raise();
     help->activateWindow();
-    help->GoToTopic(topic);
+    help->GoToHeading(heading);
+}
+
+QString CHelpWindow::FindHeading(const QString& windowTitle)
+{
+    for (const TTopic& topic : kTopics) {
+        if (windowTitle.contains(topic.subject))
+            return topic.heading;
+    }
+    return {};
 }
 
 void CHelpWindow::ShowContext(QWidget& window, unsigned helpId)
 {
     const bool aboutNames = helpId == IDS_EMPTY_ID || helpId == IDS_DUPLICATE_ID || helpId == IDS_INVALID_ID;
-    Show(window,
-         aboutNames ? "Names and IDs" : window.windowTitle().section(" (", 0, 0).section(" - ", 0, 0));
+    Show(window, aboutNames ? "Names and IDs" : FindHeading(window.windowTitle()));
 }
 
 CHelpWindow::CHelpWindow(QWidget& parent)
@@ -58,13 +112,10 @@ CHelpWindow::CHelpWindow(QWidget& parent)
     m_text->setOpenLinks(false);
     m_text->setMarkdown(ReadManual());
     m_text->document()->setDocumentMargin(kTextMargin);
+    TidyTables(*m_text->document(), palette().mid());
     m_headings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListHeadings();
     connect(m_headings, &QListWidget::currentRowChanged, this, &CHelpWindow::ScrollToHeading);
-    connect(m_text, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-        if (link.hasFragment())
-            GoToTopic(link.fragment().replace('-', ' '));
-    });
 
     auto* splitter = new QSplitter;
     splitter->addWidget(m_headings);
@@ -93,13 +144,10 @@ void CHelpWindow::ListHeadings()
     }
 }
 
-void CHelpWindow::GoToTopic(const QString& topic)
+void CHelpWindow::GoToHeading(const QString& heading)
 {
-    const auto holdsTopic = [&topic](const QListWidgetItem* item) {
-        return item->text().replace('-', ' ').contains(QString(topic).replace('-', ' '), Qt::CaseInsensitive);
-    };
     int row = 0;
-    while (row < m_headings->count() && !holdsTopic(m_headings->item(row)))
+    while (row < m_headings->count() && m_headings->item(row)->text().trimmed() != heading)
         ++row;
     m_headings->setCurrentRow(row < m_headings->count() ? row : 0);
     ScrollToHeading(m_headings->currentRow());

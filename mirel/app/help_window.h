@@ -9,17 +9,19 @@ class QTextBrowser;
 class CHelpWindow : public QDialog
 {
 public:
-    /// Opens the help of a window, where it can be used even while that window is a modal one, at the first
-    /// heading that holds the topic; without such a heading, at the top.
-    static void Show(QWidget& window, const QString& topic = {});
-    /// The same for a dialog, or for the message of that number.
+    /// Opens the manual above a window, where it can be used even while that window is a modal one. Without
+    /// such a heading it opens at the top.
+    static void Show(QWidget& window, const QString& heading = {});
+    /// The same at what is said about the window, or about the message of that number.
     static void ShowContext(QWidget& window, unsigned helpId);
+    /// The heading of the section on a window or dialog; empty when there is none.
+    static QString FindHeading(const QString& windowTitle);
 
 private:
     explicit CHelpWindow(QWidget& parent);
 
     void ListHeadings();
-    void GoToTopic(const QString& topic);
+    void GoToHeading(const QString& heading);
     void ScrollToHeading(int row);
 
     QListWidget* m_headings;

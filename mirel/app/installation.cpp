@@ -118,7 +118,7 @@ QString FormatDesktopEntry()
     for (const unsigned type : kFileTypes)
         mimeTypes += MimeTypeOf(type) + ';';
     return QString("[Desktop Entry]\nType=Application\nName=Orvik\nComment=Production scheduling\n"
-                   "Exec=%1 %f\nIcon=orvik\nStartupWMClass=Mirel\nCategories=Office;ProjectManagement;\n"
+                   "Exec=%1 %f\nIcon=orvik\nStartupWMClass=Orvik\nCategories=Office;ProjectManagement;\n"
                    "MimeType=%2\n")
         .arg(QuoteForDesktopEntry(ToQString(CorvuIO::GetExeFullPath())), mimeTypes);
 }

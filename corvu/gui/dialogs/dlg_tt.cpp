@@ -1,9 +1,9 @@
 #include "corvu/gui/dialogs/dlg_tt.h"
 
-#include "corvu/gui/drawing/window_helpers.h"
 #include "corvu/foundation/app/guard.h"
 #include "corvu/foundation/math/rounding.h"
 #include "corvu/gui/dialogs/help.h"
+#include "corvu/gui/drawing/window_helpers.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

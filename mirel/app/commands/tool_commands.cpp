@@ -65,7 +65,8 @@ void ShowWindowHelp()
 {
     CFrmMain& mainFrame = *App().GetMainFrame();
     const CFrmSmart* active = mainFrame.GetActiveFrame();
-    CHelpWindow::Show(mainFrame, active ? ToQString(active->GetTemplate().GetTitle()) : QString());
+    const CString title = active ? active->GetTemplate().GetTitle() : CString();
+    CHelpWindow::Show(mainFrame, CHelpWindow::FindHeading(ToQString(title)));
 }
 
 } // namespace

@@ -144,12 +144,15 @@ TEST_F(Windows, AToolBarServesItsOwnWindowWhileAnotherIsActive)
     EXPECT_FALSE(canSave(kMachinePark));
 }
 
-TEST_F(Windows, HelpOnABadIdOpensAtTheRulesForNames)
+TEST_F(Windows, HelpOpensAtTheSectionOnAMessageOrAWindow)
 {
     CorvuGui::ShowHelp(*App().GetMainWnd(), IDS_INVALID_ID);
     const auto* headings = App().GetMainWnd()->findChild<QListWidget*>();
     ASSERT_TRUE(headings && headings->currentItem());
     EXPECT_EQ(headings->currentItem()->text().trimmed(), "Names and IDs");
+
+    Command(kObjectiveChart, ID_HELP_WINDOW);
+    EXPECT_EQ(headings->currentItem()->text(), "Comparing schedules");
 }
 
 TEST_F(Menus, EveryWindowsMenusAndButtonsAreCompleteAndHandled)
@@ -282,7 +285,8 @@ TEST_F(Settings, TheSolversAreFoundFromAnotherPluginRoot)
     ASSERT_TRUE(plugin.LoadFromRegistry(0));
     EXPECT_EQ(plugin.GetProgramPath(), PluginFolders().program + "VQ");
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(m_folder.PathOf("root")).permissions() & perms::others_write, perms::none);
+    EXPECT_EQ(std::filesystem::status(m_folder.PathOf("root")).permissions() & perms::others_write,
+              perms::none);
 }
 
 } // namespace
