@@ -57,19 +57,24 @@ QString ReadManual()
     return QString::fromUtf8(file.readAll());
 }
 
-/// Markdown's tables come cramped and with double lines.
-void TidyTables(QTextDocument& manual, const QBrush& lines)
+/// Markdown's tables come cramped and with double lines; this leaves one thin line below each row.
+void TidyTable(QTextTable& table, const QBrush& lines)
 {
-    for (QTextFrame* frame : manual.rootFrame()->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(frame)) {
-            QTextTableFormat format = table->format();
-            format.setBorderCollapse(true);
-            format.setBorderBrush(lines);
-            format.setCellPadding(kCellPadding);
-            format.setTopMargin(kTextMargin / 2);
-            format.setBottomMargin(kTextMargin / 2);
-            table->setFormat(format);
-        }
+    QTextTableFormat format = table.format();
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setCellPadding(kCellPadding);
+    format.setTopMargin(kTextMargin / 2);
+    format.setBottomMargin(kTextMargin / 2);
+    table.setFormat(format);
+
+    QTextTableCellFormat underlined;
+    underlined.setBottomBorder(1);
+    underlined.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    underlined.setBottomBorderBrush(lines);
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column)
+            table.cellAt(row, column).setFormat(underlined);
     }
 }
 
@@ -112,7 +117,10 @@ CHelpWindow::CHelpWindow(QWidget& parent)
     m_text->setOpenLinks(false);
     m_text->setMarkdown(ReadManual());
     m_text->document()->setDocumentMargin(kTextMargin);
-    TidyTables(*m_text->document(), palette().mid());
+    for (QTextFrame* frame : m_text->document()->rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            TidyTable(*table, palette().mid());
+    }
     m_headings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListHeadings();
     connect(m_headings, &QListWidget::currentRowChanged, this, &CHelpWindow::ScrollToHeading);
