@@ -44,6 +44,17 @@ QRect DrawCellFrame(TDrawContext& dc, const QRect& rect, bool topLevel)
     return Deflated(rect, 2, 2);
 }
 
+/// A number that is cut at its ends reads as another number. The font keeps at least half its size.
+void ShrinkFontToFit(TDrawContext& dc, const char* text, int width)
+{
+    QFont font = dc.GetFont();
+    const int smallest = (font.pixelSize() + 1) / 2;
+    for (int needed; (needed = dc.GetTextExtent(text).width()) > width && font.pixelSize() > smallest;) {
+        font.setPixelSize(std::max(font.pixelSize() * width / std::max(needed, 1), smallest));
+        dc.SetFont(font);
+    }
+}
+
 int GetMiddleY(const QRect& rect)
 {
     return rect.top() + rect.height() / 2;
@@ -69,7 +80,9 @@ void CViewTree::PrepareCellDC(TDrawContext& dc, const TCell& cell) const
 
 void CViewTree::DrawCell(TDrawContext& dc, const QRect& rect, const TCell& cell) const
 {
-    TextInRect(dc, rect, cell.object != 0 ? GetCellText(cell) : m_columns[cell.column].title);
+    const CString text = cell.object != 0 ? GetCellText(cell) : m_columns[cell.column].title;
+    ShrinkFontToFit(dc, text, rect.width());
+    TextInRect(dc, rect, text);
 }
 
 void CViewTree::DrawColumnHeader(TDrawContext& dc, const QRect& rect, int column) const

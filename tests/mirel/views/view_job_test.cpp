@@ -66,6 +66,16 @@ TEST_F(ViewJob, BarsFollowTheTimesAndOutliveTheirWorkcenter)
     EXPECT_EQ(image.pixelColor(row.left() + row.width() / 2, row.top() + 5), Qt::white);
 }
 
+TEST_F(ViewJob, ALongNumberKeepsItsFirstDigitInANarrowColumn)
+{
+    ShowTree(kJobPool, {300, 200});
+    const auto paintWithDueDate = [this](int due) {
+        Jobs()[0]->m_due = due;
+        return m_tree->viewport()->grab().toImage();
+    };
+    EXPECT_NE(paintWithDueDate(1234567), paintWithDueDate(9234567));
+}
+
 TEST_F(ViewJob, OpeningARowShowsItsJobOrWithoutSchedulesEditsIt)
 {
     DoubleClick(2);
