@@ -5,6 +5,7 @@
 #include "platform/text_codec.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -17,7 +18,9 @@ bool IsMnemonicTaken(const CDlgA& dialog, QChar letter)
     const QKeySequence key = QKeySequence::mnemonic(QString('&') + letter);
     return std::ranges::any_of(dialog.GetDlgItems(), [&key](const QWidget* control) {
         return !qobject_cast<const QLineEdit*>(control) &&
-               QKeySequence::mnemonic(control->property("text").toString()) == key;
+               QKeySequence::mnemonic(
+                   control->property(qobject_cast<const QGroupBox*>(control) ? "title" : "text")
+                       .toString()) == key;
     });
 }
 

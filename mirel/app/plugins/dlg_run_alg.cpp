@@ -88,28 +88,26 @@ CDlgRunWin::CDlgRunWin(const TPlugin& plugin, CString folder)
 {
     if (plugin.m_programType != EProgramType::Console)
         return;
-    // As a child of the modal dialog the window still takes input.
+    // As a child of the modal dialog the window still takes input, and stays in front of the workbench.
     m_mirror = new CConsoleView(this);
-    m_mirror->setWindowFlag(Qt::Window);
+    m_mirror->setWindowFlag(Qt::Dialog);
     m_mirror->setWindowTitle(ToQString(plugin.m_name));
     m_mirror->installEventFilter(this);
 }
 
-void CDlgRunWin::showEvent(QShowEvent* event)
+void CDlgRunWin::setVisible(bool visible)
 {
-    CDlgRunAlg::showEvent(event);
-    if (m_mirror && !event->spontaneous())
+    // A window manager keeps the console with the dialog only if it has seen the dialog first.
+    CDlgRunAlg::setVisible(visible);
+    if (!m_mirror || m_mirror->isVisible() == visible)
+        return;
+    if (visible)
         ShowConsoleWindow();
-}
-
-void CDlgRunWin::hideEvent(QHideEvent* event)
-{
-    CDlgRunAlg::hideEvent(event);
-    if (m_mirror && !event->spontaneous())
+    else
         m_mirror->hide();
 }
 
-/// The window lies above the dialog in the stack, so the two are placed one over the other on the screen.
+/// The dialog moves down, so that the window does not cover it.
 void CDlgRunWin::ShowConsoleWindow()
 {
     const int titleRoom = 3 * fontMetrics().height();

@@ -53,9 +53,9 @@ class CDlgRunWin : public CDlgRunAlg
 public:
     CDlgRunWin(const TPlugin& plugin, CString folder);
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "tests/mirel/app/plugins/plugin_fixture.h"
 
 #include "mirel/app/plugins/dlg_plugin.h"
+#include "mirel/app/plugins/dlg_plugin_man.h"
 #include "mirel/app/plugins/tree_plug.h"
 
 #include <QApplication>
@@ -215,21 +216,23 @@ TEST_F(PluginManager, AttachesAProgramAndDropsANewPluginThatIsCancelled)
 
 TEST_F(PluginManager, ImportsOverTheSelectedPluginAndKeepsOnlyTheFilesOnCancel)
 {
-    Manage([&](TDialogDriver& manager, const TTreeDriver& tree) {
-        TDialogScript script;
-        const auto transfer = [&](int button) {
-            script.Then([](TDialogDriver& wait) { WaitUntil([&] { return !wait.IsOpen(); }); });
-            AnswerFile(m_folder.PathOf("pack"));
-            manager.Click(button);
-        };
-        tree.Select("Last");
-        transfer(IDC_PLUG_EXPORT);
-        // The pack's submenu takes the place of a plug-in of its name.
-        tree.Rename("First", "A");
-        transfer(IDC_PLUG_IMPORT);
-        tree.Select("A");
-        EXPECT_FALSE(manager.IsEnabled(IDC_PLUG_ADVANCED));
-    });
+    // Not in a script, which would want to answer the progress dialogs before they close by themselves.
+    CDlgPluginMan dialog;
+    ShowAndActivate(dialog);
+    TDialogDriver manager(dialog);
+    const TTreeDriver tree(manager);
+
+    // The pack's submenu will take the place of a plug-in of its name.
+    tree.Rename("First", "A");
+    for (const auto& [item, button] : {std::pair("Last", IDC_PLUG_EXPORT), {"A", IDC_PLUG_IMPORT}}) {
+        tree.Select(item);
+        AnswerFile(m_folder.PathOf("pack"));
+        manager.Click(button);
+    }
+    tree.Select("A");
+    EXPECT_FALSE(manager.IsEnabled(IDC_PLUG_ADVANCED));
+    manager.Click(IDCANCEL);
+
     EXPECT_EQ(StoredNames(), m_initialNames);
     EXPECT_TRUE(m_folder.Has("root/A/Last"));
 }

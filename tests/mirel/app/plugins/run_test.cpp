@@ -90,9 +90,12 @@ TEST_F(PluginRun, AConsoleProgramIsAnsweredAndDeliversItsSchedule)
 
 TEST_F(PluginRun, AProgramInAWindowOfItsOwnIsAnsweredThere)
 {
-    TPlugin plugin = MakeScript("asker", "read code; exit $code");
+    // The question takes the focus from the dialog, so it waits until the driver has found that.
+    TPlugin plugin =
+        MakeScript("asker", R"(until [ -e "${0%/*}/go" ]; do sleep 0.05; done; read code; exit $code)");
     plugin.m_runInWindow = true;
-    Run(plugin, [](TDialogDriver& run) {
+    Run(plugin, [&](TDialogDriver& run) {
+        m_folder.Write("go", "");
         auto& console = dynamic_cast<CConsoleView&>(*run.Window().findChild<QPlainTextEdit*>());
         Answer(console, "3");
         EXPECT_TRUE(console.isWindow() && console.isVisible());
