@@ -40,8 +40,8 @@ void TLexAnalyzer::SlackyNext()
     } catch (const Corvu::CExcMessage&) {
         m_nLexem = lxError;
         if (m_pParser->GetPos() <= start)
-            m_pParser->Skip(m_pParser->GetCurrentCharacter().GetLength());
-        m_pParser->EatSpace();
+            m_pParser->Next();
+        m_pParser->FinishCharacter();
     }
 }
 

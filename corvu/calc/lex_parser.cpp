@@ -63,6 +63,13 @@ void TLexParser::EatSpace()
     RollForward();
 }
 
+void TLexParser::FinishCharacter()
+{
+    const std::string_view text(GetInitPtr(), GetLength());
+    const int taken = IncompleteTailSize(text.substr(0, GetPos()));
+    Skip(taken > 0 ? std::max(FirstCharacterSize(text.substr(GetPos() - taken)) - taken, 0) : 0);
+}
+
 void TLexParser::SkipToEol()
 {
     SetPos(m_pNextLineStart ? static_cast<int>(m_pNextLineStart - GetInitPtr()) : GetLength());

@@ -23,6 +23,8 @@ public:
     void SetPos(int pos) override;
     void EatSpace() override;
 
+    /// Moves past the rest of a character of which only the first bytes were read, and past any blanks.
+    void FinishCharacter();
     void SkipToEol();
     /// Moves past the text that closes a comment; when there is none, moves to the end and throws.
     void SkipTo(const char* text);

@@ -156,7 +156,7 @@ TEST(Embedding, CompilesAnExpressionInsideAnotherText)
 
 TEST(Rendering, KeepsEveryCharacterOfAFaultyText)
 {
-    const char* source = "  if (é $ \"€\")\r\n\t12ab \"open\r\n x; // end";
+    const char* source = "  if (é $ \"€\")\r\n\t12ab \"open\r\n x; \"\\x€ // end";
     CorvuGui::TSuperText rendered(nullptr);
     TCompiler().CreateSuperText(source, rendered);
     EXPECT_EQ(Narrow(rendered.ToUnicode()), source);
