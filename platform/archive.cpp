@@ -10,17 +10,6 @@ constexpr std::size_t kBufferSize = 4096;
 
 CArchive::CArchive(CFile& file, EMode mode) : m_file(&file), m_mode(mode) {}
 
-std::size_t CArchive::Read(void* buffer, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size && HasInput()) {
-        const std::size_t count = m_buffer.copy(static_cast<char*>(buffer) + done, size - done, m_position);
-        m_position += count;
-        done += count;
-    }
-    return done;
-}
-
 void CArchive::Write(const void* buffer, std::size_t size)
 {
     m_buffer.append(static_cast<const char*>(buffer), size);
@@ -38,7 +27,7 @@ void CArchive::Flush()
 
 bool CArchive::Refill()
 {
-    if (!m_file || !IsLoading())
+    if (!m_file || IsStoring())
         return false;
     char block[kBufferSize];
     m_buffer.assign(block, m_file->Read(block, sizeof block));

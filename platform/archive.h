@@ -21,15 +21,9 @@ public:
     CArchive& operator=(const CArchive&) = delete;
 
     bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
-    /// Null for an archive in memory.
-    CFile* GetFile() const { return m_file; }
 
     /// The next byte as 0 to 255, or -1 at the end.
-    int PeekByte() { return HasInput() ? static_cast<unsigned char>(m_buffer[m_position]) : -1; }
     int ReadByte() { return HasInput() ? static_cast<unsigned char>(m_buffer[m_position++]) : -1; }
-    /// Returns the bytes read, which are fewer than asked for only at the end.
-    std::size_t Read(void* buffer, std::size_t size);
 
     void Write(const void* buffer, std::size_t size);
     void WriteString(const CString& text) { Write(text.GetString(), text.GetLength()); }

@@ -18,7 +18,6 @@ public:
 
     EStatus GetStatus() const { return m_status; }
     void SetStatus(EStatus status) { m_status = status; }
-    double GetTotalDays() const { return m_days; }
     double GetTotalSeconds() const;
 
     /// Rounds to whole seconds and fills in %D (days), %H, %M, %S and %%. A null span gives no text.

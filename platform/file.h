@@ -16,7 +16,6 @@ public:
         modeNoTruncate = 1 << 3, ///< with modeCreate: keeps what the file holds
         modeAppend = 1 << 4,     ///< every write goes to the end
         // The sharing modes are advisory: they bind only those who open the file with one of them.
-        shareDenyNone = 0,
         shareDenyWrite = 1 << 5,
         shareExclusive = 1 << 6,
     };
@@ -45,7 +44,6 @@ public:
     /// Returns the new position.
     std::int64_t Seek(std::int64_t offset, ESeekOrigin origin);
     void SeekToBegin() { Seek(0, begin); }
-    std::int64_t SeekToEnd() { return Seek(0, end); }
     std::int64_t GetPosition() const;
     std::int64_t GetLength() const;
     void SetLength(std::int64_t length);
@@ -53,7 +51,6 @@ public:
 protected:
     /// Takes over an open descriptor; errors will name the path.
     void Attach(int descriptor, const CString& path);
-    int Descriptor() const { return m_descriptor; }
     /// Throws the error of the last system call when its result is negative.
     std::int64_t Checked(std::int64_t result) const;
 

@@ -61,9 +61,7 @@ TEST(Archive, CarriesBytesAcrossItsBlocks)
 
     file.SeekToBegin();
     CArchive input(file, CArchive::load);
-    EXPECT_EQ(input.ReadByte(), 255);
-    std::string rest(20000, '\0');
-    rest.resize(input.Read(rest.data(), rest.size()));
-    EXPECT_EQ(rest, bytes.substr(1));
+    for (const unsigned char byte : bytes)
+        ASSERT_EQ(input.ReadByte(), byte);
     EXPECT_EQ(input.ReadByte(), -1);
 }

@@ -1,5 +1,6 @@
 #include "corvu/foundation/app/message_box.h"
 
+#include "corvu/foundation/text/string_helpers.h"
 #include "corvu/res/foundation_texts.h"
 #include "platform/text_codec.h"
 
@@ -48,8 +49,7 @@ int AfxMB(const char* text, unsigned helpId)
 
 int ShowSentence(unsigned type, CString text, unsigned helpId)
 {
-    if (!text.IsEmpty())
-        text.SetAt(0, Ascii::ToUpper(text[0]));
+    Corvu::Capitalize(text);
     return AfxMB2(type, text.GetString(), helpId);
 }
 

@@ -1,15 +1,13 @@
 #include "corvu/foundation/containers/value_arrays.h"
 
+#include "corvu/foundation/text/undefined.h"
+
 #include <cmath>
-#include <limits>
 
 namespace Corvu {
 
-namespace {
 
-constexpr double kUndefined = -std::numeric_limits<double>::quiet_NaN();
-
-} // namespace
+using CorvuMath::Nan;
 
 void CDoubleArray::GetMeanStdev(double& mean, double& stdev, int count) const
 {
@@ -21,8 +19,8 @@ void CDoubleArray::GetMeanStdev(double& mean, double& stdev, int count) const
         sumOfSquares += GetAt(index) * GetAt(index);
     }
 
-    mean = count > 0 ? sum / count : kUndefined;
-    stdev = kUndefined;
+    mean = count > 0 ? sum / count : Nan;
+    stdev = Nan;
     if (count >= 2) {
         const double variance = (sumOfSquares - count * mean * mean) / (count - 1);
         stdev = variance > 0 ? std::sqrt(variance) : 0;
@@ -33,7 +31,7 @@ double CDoubleArray::GetSkewness(double mean, double stdev, int count) const
 {
     count = UsedCount(count);
     if (count < 3)
-        return kUndefined;
+        return Nan;
     const double n = count;
     return SumOfScorePowers(mean, stdev, count, 3) * n / ((n - 1) * (n - 2));
 }
@@ -50,7 +48,7 @@ double CDoubleArray::GetKurtosis(double mean, double stdev, int count) const
 {
     count = UsedCount(count);
     if (count < 4)
-        return kUndefined;
+        return Nan;
     const double n = count;
     return SumOfScorePowers(mean, stdev, count, 4) * n * (n + 1) / ((n - 1) * (n - 2) * (n - 3)) -
            3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3));
@@ -69,7 +67,7 @@ double CDoubleArray::GetFractile(double fraction, int count) const
     count = UsedCount(count);
     const double position = (count - 1) * fraction;
     if (count == 0 || std::isnan(position))
-        return kUndefined;
+        return Nan;
     if (position <= 0)
         return GetAt(0);
     if (position >= count - 1)

@@ -30,10 +30,10 @@ std::int64_t SkipByteOrderMark(CFile& file)
     return file.Seek(marked ? sizeof head : 0, CFile::begin);
 }
 
-/// The length of the buffer's first line. What was read from a file holds no zero.
-int FirstLineLength(const TStringBufferA& buffer)
+/// The index of the first line end at or after start, else the length. What was read holds no zero.
+int FindLineEnd(const TStringBufferA& buffer, int start)
 {
-    return static_cast<int>(std::strcspn(buffer, "\r\n"));
+    return start + static_cast<int>(std::strcspn(buffer.GetString() + start, "\r\n"));
 }
 
 } // namespace
@@ -89,6 +89,7 @@ TFileParserAbstract::EState TFileParserAbstract::FindSegment()
     try {
         if (FindDelimiter(m_readBuffer, m_segmentLength, m_delimiterLength))
             return EState::Ready;
+        m_searchedLength = m_readBuffer.GetLength();
         if (m_readBuffer.Read(m_file, m_readSize) > 0)
             return EState::Wanted;
         m_segmentLength = FindLastSegment(m_readBuffer);
@@ -133,6 +134,7 @@ const TStringBufferA& TFileParserAbstract::GetNext()
     const int consumed = m_segmentLength + m_delimiterLength;
     m_current.Append(m_readBuffer.GetString(), m_segmentLength);
     m_readBuffer.Delete(0, consumed);
+    m_searchedLength = 0;
     m_position += consumed;
     if (!m_eof)
         SetState(EState::Wanted);
@@ -151,6 +153,7 @@ void TFileParserAbstract::SetPosition(std::int64_t offset)
     m_eof = m_position == m_length;
     m_current.Empty();
     m_readBuffer.Empty();
+    m_searchedLength = 0;
     StartReader();
 }
 
@@ -162,8 +165,10 @@ TFileParser::TFileParser(CFile& file, const char* delimiter, int blockSize)
 
 bool TFileParser::FindDelimiter(const TStringBufferA& buffer, int& segmentLength, int& delimiterLength)
 {
-    segmentLength = m_delimiter.IsEmpty() ? -1 : buffer.Find(m_delimiter);
     delimiterLength = m_delimiter.GetLength();
+    // The delimiter may have begun in the part already searched.
+    const int start = std::max(GetSearchedLength() - delimiterLength, 0);
+    segmentLength = m_delimiter.IsEmpty() ? -1 : buffer.Find(m_delimiter, start);
     return segmentLength >= 0;
 }
 
@@ -174,8 +179,8 @@ TTextParser::TTextParser(CFile& file) : TFileParserAbstract(file, DefBlockSize)
 
 bool TTextParser::FindDelimiter(const TStringBufferA& buffer, int& segmentLength, int& delimiterLength)
 {
-    segmentLength = FirstLineLength(buffer);
-    // A line end at the very end of the buffer may still get its partner.
+    // A line end at the very end of the buffer may still get its partner, so it is looked at again.
+    segmentLength = FindLineEnd(buffer, std::max(GetSearchedLength() - 1, 0));
     if (segmentLength + 1 >= buffer.GetLength())
         return false;
     const char* lineEnd = buffer.GetString() + segmentLength;
@@ -185,7 +190,7 @@ bool TTextParser::FindDelimiter(const TStringBufferA& buffer, int& segmentLength
 
 int TTextParser::FindLastSegment(const TStringBufferA& buffer)
 {
-    return FirstLineLength(buffer);
+    return FindLineEnd(buffer, 0);
 }
 
 } // namespace CorvuIO

@@ -50,9 +50,12 @@ protected:
     virtual bool FindDelimiter(const TStringBufferA& buffer, int& segmentLength, int& delimiterLength) = 0;
     /// How much of what is left at the end of the file is the last segment.
     virtual int FindLastSegment(const TStringBufferA& buffer) { return buffer.GetLength(); }
+    /// For FindDelimiter: the buffer's length when it last found nothing there, or 0 for a new segment.
+    /// Searching on from about that point keeps the cost of a very long segment linear.
+    int GetSearchedLength() const { return m_searchedLength; }
 
 private:
-    /// Whose turn it is. The read buffer and the two lengths belong to the reader thread in the state Wanted,
+    /// Whose turn it is. The read buffer and the three lengths belong to the reader thread in the state Wanted,
     /// and to the consumer in all others.
     enum class EState { Wanted, Ready, LastReady, Failed };
 
@@ -73,6 +76,7 @@ private:
     TStringBufferA m_readBuffer;
     int m_segmentLength = 0;
     int m_delimiterLength = 0;
+    int m_searchedLength = 0;
 
     CorvuThread::CThread m_thread;
     std::mutex m_sync;

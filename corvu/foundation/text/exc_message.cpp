@@ -1,6 +1,8 @@
 #include "corvu/foundation/text/exc_message.h"
 
 #include "corvu/foundation/app/message_box.h"
+#include "corvu/foundation/text/constants.h"
+#include "corvu/foundation/text/string_helpers.h"
 #include "corvu/res/foundation_texts.h"
 
 namespace Corvu {
@@ -15,7 +17,7 @@ bool CExcMessage::GetErrorMessage(char* buffer, unsigned size, unsigned* helpCon
 {
     CException::GetErrorMessage(buffer, size);
     if (buffer && size > 0)
-        buffer[0] = Ascii::ToUpper(buffer[0]);
+        Capitalize(buffer);
     if (helpContext)
         *helpContext = m_helpContext;
     return true;
@@ -28,7 +30,7 @@ int CExcMessage::ReportError(unsigned type) const
 
 void CExcMessage::Prefix(const char* text)
 {
-    m_message = CString(text) + ": " + m_message;
+    m_message = text + strPrefixer + m_message;
 }
 
 void CExcMessage::PrefixLine(const char* text)
@@ -37,8 +39,8 @@ void CExcMessage::PrefixLine(const char* text)
         m_message = text;
         return;
     }
-    m_message.SetAt(0, Ascii::ToUpper(m_message[0]));
-    m_message = CString(text) + '\n' + m_message;
+    Capitalize(m_message);
+    m_message = text + strNewLine + m_message;
 }
 
 void CExcMessage::Postfix(const char* text)

@@ -68,6 +68,7 @@ TEST_F(FileParser, CutsLines)
         {"a\n\n", {"a", ""}},
         {"a\n\rb\r\n", {"a", "b", ""}},
         {upToBlockEnd + "\r\nb", {upToBlockEnd, "b"}},
+        {half + "\na\nb", {half, "a", "b"}},
         {kMark + "a\r\n" + half + '\0' + half + "\r\n", {"a", half + ' ' + half, ""}},
     };
     for (const auto& [bytes, lines] : cases)
