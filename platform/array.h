@@ -66,8 +66,6 @@ public:
         return first;
     }
 
-    void Copy(const CArray& other) { m_items = other.m_items; }
-
     /// An index past the end makes the array grow up to it.
     void InsertAt(int index, T item, int count = 1)
     {

@@ -70,7 +70,6 @@ public:
         return *this;
     }
 
-    void Insert(int index, const Char* text) { m_text.insert(Clip(index), ViewOf(text)); }
     void Delete(int index, int count = 1) { m_text.erase(Clip(index), Clip(count)); }
     void Truncate(int length) { m_text.resize(Clip(length)); }
     void Remove(Char c) { std::erase(m_text, c); }
@@ -95,8 +94,12 @@ public:
         m_text = std::move(result.append(rest));
     }
 
-    CStringT& MakeUpper() { return Map(Ascii::ToUpper<Char>); }
-    CStringT& MakeLower() { return Map(Ascii::ToLower<Char>); }
+    CStringT& MakeLower()
+    {
+        for (Char& c : m_text)
+            c = Ascii::ToLower(c);
+        return *this;
+    }
 
     CStringT& Trim() { return TrimRight().TrimLeft(); }
 
@@ -141,13 +144,6 @@ private:
         return position == TView::npos ? -1 : static_cast<int>(position);
     }
     int Clip(int value) const { return value < 0 ? 0 : value > GetLength() ? GetLength() : value; }
-
-    CStringT& Map(Char (*change)(Char))
-    {
-        for (Char& c : m_text)
-            c = change(c);
-        return *this;
-    }
 
     TStd m_text;
 };

@@ -108,14 +108,6 @@ CString COleDateTime::Format(const char* pattern) const
                                  {'S', GetSecond(), 2}});
 }
 
-COleDateTimeSpan COleDateTime::operator-(const COleDateTime& earlier) const
-{
-    COleDateTimeSpan span(0, 0, 0, static_cast<double>(m_seconds - earlier.m_seconds));
-    if (m_status != valid || earlier.m_status != valid)
-        span.SetStatus(COleDateTimeSpan::null);
-    return span;
-}
-
 std::tm COleDateTime::Fields() const
 {
     const std::time_t time = m_seconds - kSecondsFromDayZeroTo1970;

@@ -13,7 +13,6 @@ public:
     enum EStatus { valid, null };
 
     constexpr COleDateTimeSpan() = default;
-    explicit COleDateTimeSpan(double days) : m_days(days) {}
     COleDateTimeSpan(int days, int hours, int minutes, double seconds);
 
     EStatus GetStatus() const { return m_status; }
@@ -57,7 +56,6 @@ public:
     /// Fills in %Y, %m, %d, %H, %M, %S and %%. A date that is not valid gives no text.
     CString Format(const char* pattern) const;
 
-    COleDateTimeSpan operator-(const COleDateTime& earlier) const;
     auto operator<=>(const COleDateTime&) const = default;
 
 private:

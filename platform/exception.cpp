@@ -32,5 +32,5 @@ void AfxThrowInvalidArgException()
 }
 
 CFileException::CFileException(int systemError, const CString& path)
-    : CException(DescribeFileError(systemError, path)), m_systemError(systemError), m_path(path)
+    : CException(DescribeFileError(systemError, path))
 {}

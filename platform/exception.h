@@ -51,11 +51,4 @@ public:
     /// systemError is an errno value, or kBadContents.
     explicit CFileException(int systemError = kBadContents, const CString& path = {});
     const char* GetClassName() const override { return "CFileException"; }
-
-    int GetSystemError() const { return m_systemError; }
-    const CString& GetFilePath() const { return m_path; }
-
-private:
-    int m_systemError;
-    CString m_path;
 };

@@ -102,12 +102,9 @@ void CFile::Flush()
     Checked(fsync(m_descriptor));
 }
 
-std::int64_t CFile::Seek(std::int64_t offset, ESeekOrigin origin)
+void CFile::Seek(std::int64_t position)
 {
-    return Checked(lseek(m_descriptor, offset,
-                         origin == begin ? SEEK_SET
-                         : origin == end ? SEEK_END
-                                         : SEEK_CUR));
+    Checked(lseek(m_descriptor, position, SEEK_SET));
 }
 
 std::int64_t CFile::GetPosition() const

@@ -19,7 +19,6 @@ public:
         shareDenyWrite = 1 << 5,
         shareExclusive = 1 << 6,
     };
-    enum ESeekOrigin { begin, current, end };
 
     CFile() = default;
     CFile(const CString& path, unsigned flags);
@@ -41,9 +40,9 @@ public:
     /// Returns once all that was written is on the disk.
     void Flush();
 
-    /// Returns the new position.
-    std::int64_t Seek(std::int64_t offset, ESeekOrigin origin);
-    void SeekToBegin() { Seek(0, begin); }
+    /// The position counts from the start of the file.
+    void Seek(std::int64_t position);
+    void SeekToBegin() { Seek(0); }
     std::int64_t GetPosition() const;
     std::int64_t GetLength() const;
     void SetLength(std::int64_t length);

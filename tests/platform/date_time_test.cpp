@@ -5,7 +5,7 @@
 TEST(DateTime, CountsFromDayZero)
 {
     EXPECT_EQ(COleDateTime(1899, 12, 30, 0, 0, 0), COleDateTime());
-    EXPECT_EQ((COleDateTime(1900, 1, 1, 12, 0, 0) - COleDateTime()).GetTotalSeconds(), 2.5 * 24 * 3600);
+    EXPECT_EQ(COleDateTime(1900, 1, 1, 12, 0, 0).GetTotalSeconds(), 2.5 * 24 * 3600);
     EXPECT_EQ(COleDateTime(753, 4, 21, 6, 5, 9).Format("%Y-%m-%d %H:%M:%S"), "0753-04-21 06:05:09");
 }
 

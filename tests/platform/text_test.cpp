@@ -24,7 +24,7 @@ TEST(String, ReplacesWithoutScanningTheReplacement)
 
 TEST(String, FoldsAndTrimsAsciiOnly)
 {
-    EXPECT_EQ(CString(" \tCafé\r\n").Trim().MakeUpper(), "CAFé");
+    EXPECT_EQ(CString(" \tCAFÉ\r\n").Trim().MakeLower(), "cafÉ");
     EXPECT_EQ(CString("JOB").CompareNoCase("job"), 0);
     EXPECT_EQ(CString("_").CompareNoCase("A"), -1);
     EXPECT_EQ(CString("é").CompareNoCase("z"), 1);

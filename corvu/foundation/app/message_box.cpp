@@ -29,7 +29,7 @@ int AnswerUnattended(const CString& text, unsigned type)
 
 } // namespace
 
-int TModalCounter::m_nModalDlgs = 0;
+std::atomic<int> TModalCounter::m_nModalDlgs = 0;
 
 TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook)
 {

@@ -2,6 +2,7 @@
 
 #include "corvu/foundation/text/messages.h"
 
+#include <atomic>
 #include <functional>
 
 /// How a dialog or a message box was closed. The numbers are also the ids of these buttons.
@@ -26,7 +27,7 @@ enum : unsigned {
 
 namespace CorvuGui {
 
-/// Counts the modal loops that are open. For the user-interface thread only.
+/// Counts the modal loops that are open. A worker thread that reports a failure counts too.
 class TModalCounter
 {
 public:
@@ -38,7 +39,7 @@ public:
     static bool IsModal() { return m_nModalDlgs > 0; }
 
 private:
-    static int m_nModalDlgs;
+    static std::atomic<int> m_nModalDlgs;
 };
 
 /// Shows a box and returns the button pressed. helpId is the number of the text, or 0.

@@ -6,7 +6,6 @@
 
 namespace Corvu {
 
-
 using CorvuMath::Nan;
 
 void CDoubleArray::GetMeanStdev(double& mean, double& stdev, int count) const

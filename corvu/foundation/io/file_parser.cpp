@@ -27,7 +27,9 @@ std::int64_t SkipByteOrderMark(CFile& file)
     char head[kByteOrderMark.size()];
     file.SeekToBegin();
     const bool marked = std::string_view(head, file.Read(head, sizeof head)) == kByteOrderMark;
-    return file.Seek(marked ? sizeof head : 0, CFile::begin);
+    if (!marked)
+        file.SeekToBegin();
+    return file.GetPosition();
 }
 
 /// The index of the first line end at or after start, else the length. What was read holds no zero.
@@ -149,7 +151,8 @@ void TFileParserAbstract::SetPosition(std::int64_t offset)
 
     // Should the seek throw, GetNext must not wait for a thread that is gone.
     m_state = EState::Failed;
-    m_position = m_file.Seek(std::max(m_startOffset, std::min(offset, m_length)), CFile::begin);
+    m_position = std::max(m_startOffset, std::min(offset, m_length));
+    m_file.Seek(m_position);
     m_eof = m_position == m_length;
     m_current.Empty();
     m_readBuffer.Empty();

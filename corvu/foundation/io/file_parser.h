@@ -55,8 +55,8 @@ protected:
     int GetSearchedLength() const { return m_searchedLength; }
 
 private:
-    /// Whose turn it is. The read buffer and the three lengths belong to the reader thread in the state Wanted,
-    /// and to the consumer in all others.
+    /// Whose turn it is. The read buffer and the three lengths belong to the reader thread in the state
+    /// Wanted, and to the consumer in all others.
     enum class EState { Wanted, Ready, LastReady, Failed };
 
     void Reader();

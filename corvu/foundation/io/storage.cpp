@@ -31,7 +31,7 @@ int TStorage::Write(const void* data, int size, int position)
     if (place + kLengthSize + size > INT32_MAX)
         throw CFileException(EFBIG, GetFilePath());
 
-    Seek(place, begin);
+    Seek(place);
     CFile::Write(&size, sizeof size);
     CFile::Write(data, size);
     return static_cast<int>(place);
@@ -45,7 +45,7 @@ int TStorage::Write(const char* text, int position)
 int TStorage::GetBlockSize(int position)
 {
     int size = 0;
-    Seek(position, begin);
+    Seek(position);
     ReadWhole(&size, sizeof size);
     if (size < 0 || position + kLengthSize + size > GetLength())
         throw CFileException(CFileException::kBadContents, GetFilePath());

@@ -51,7 +51,7 @@ TEST(WordSum, StoresAndChecksTheRestOfAFile)
     const Testing::TScratchFolder folder;
     CFile file(folder.Write("data", "\xFF\x01\x02\xF3"), CFile::modeRead);
     const auto readRest = [&](TWordSum check, bool store) {
-        file.Seek(1, CFile::begin);
+        file.Seek(1);
         EXPECT_EQ(ReadWordSum(file, check, store), "\x01\x02\xF3");
         return check;
     };
