@@ -92,6 +92,9 @@ TFileParserAbstract::EState TFileParserAbstract::FindSegment()
         if (FindDelimiter(m_readBuffer, m_segmentLength, m_delimiterLength))
             return EState::Ready;
         m_searchedLength = m_readBuffer.GetLength();
+        // With a fixed grow step a very long segment would be copied once for every block.
+        if (m_searchedLength / 2 > m_readBuffer.GetGrowBy())
+            m_readBuffer.SetGrowBy(m_searchedLength);
         if (m_readBuffer.Read(m_file, m_readSize) > 0)
             return EState::Wanted;
         m_segmentLength = FindLastSegment(m_readBuffer);

@@ -58,6 +58,7 @@ protected:
 TEST_F(FileParser, CutsLines)
 {
     const std::string half(5000, 'x');
+    const std::string manyBlocks(100'000, 'x');
     const std::string upToBlockEnd(TTextParser::DefBlockSize - 17, 'x');
     const std::pair<std::string, TSegments> cases[] = {
         {"", {}},
@@ -68,7 +69,7 @@ TEST_F(FileParser, CutsLines)
         {"a\n\n", {"a", ""}},
         {"a\n\rb\r\n", {"a", "b", ""}},
         {upToBlockEnd + "\r\nb", {upToBlockEnd, "b"}},
-        {half + "\na\nb", {half, "a", "b"}},
+        {manyBlocks + "\na\nb", {manyBlocks, "a", "b"}},
         {kMark + "a\r\n" + half + '\0' + half + "\r\n", {"a", half + ' ' + half, ""}},
     };
     for (const auto& [bytes, lines] : cases)
