@@ -4,6 +4,7 @@
 #include "corvu/gui/dialogs/dialog_items.h"
 #include "corvu/gui/dialogs/help.h"
 #include "corvu/gui/drawing/window_helpers.h"
+#include "corvu/gui/drawing/wait_cursor.h"
 #include "platform/text_codec.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ int RunBox(const CString& text, unsigned type, unsigned helpId)
     box.setEscapeButton(answers.back().button);
     new QShortcut(Qt::Key_F1, &box, [&box, helpId] { ShowHelp(box, helpId); });
 
+    const TWaitCursorPause pause;
     box.exec();
     return box.clickedButton() ? ControlId(box.clickedButton()) : answers.back().id;
 }

@@ -1,6 +1,7 @@
 #include "corvu/gui/drawing/window_helpers.h"
 
 #include "corvu/foundation/app/message_box.h"
+#include "corvu/gui/dialogs/dialog_items.h"
 #include "corvu/res/printing_texts.h"
 #include "platform/text_codec.h"
 
@@ -17,7 +18,7 @@ namespace {
 bool IsLive(const QWidget& control)
 {
     constexpr int kUnnumbered = 0xFFFF;
-    const int id = control.property("id").toInt() & kUnnumbered;
+    const int id = ControlId(&control) & kUnnumbered;
     return id != 0 && id != kUnnumbered && !qobject_cast<const QLabel*>(&control) &&
            !qobject_cast<const QGroupBox*>(&control);
 }

@@ -2,6 +2,7 @@
 
 #include "corvu/foundation/app/message_box.h"
 #include "corvu/gui/drawing/window_helpers.h"
+#include "corvu/gui/drawing/wait_cursor.h"
 #include "corvu/res/printing_texts.h"
 #include "platform/text_codec.h"
 
@@ -21,15 +22,26 @@ TPrintFilePrompt& GetPrompt()
     return prompt;
 }
 
+/// Jobs that follow each other may share a title; none should be led to overwrite the one before.
+QString SuggestFileName(const QDir& folder, const CString& title)
+{
+    const QString base = ToQString(title).replace('/', '_');
+    QString name = base + ".pdf";
+    for (int number = 2; folder.exists(name); ++number)
+        name = base + QString(" %1.pdf").arg(number);
+    return name;
+}
+
 CString AskForPdfFile(const CString& title)
 {
     const TModalCounter modal;
     QFileDialog dialog(FindOwnerWindow(), Corvu::LoadLibString(IDS_LIB_PRINT_TO_FILE), {},
+    const TWaitCursorPause pause;
                        Corvu::LoadLibString(IDS_LIB_PDF_FILTER));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     if (!title.IsEmpty())
-        dialog.selectFile(ToQString(title).replace('/', '_') + ".pdf");
+        dialog.selectFile(SuggestFileName(dialog.directory(), title));
     return dialog.exec() == QDialog::Accepted ? ToCString(dialog.selectedFiles().value(0)) : CString();
 }
 

@@ -1,6 +1,6 @@
 #include "corvu/gui/printing/view_ex.h"
 
-#include "corvu/foundation/text/exc_message.h"
+#include "corvu/foundation/app/message_box.h"
 #include "corvu/gui/drawing/text_drawing.h"
 #include "corvu/gui/printing/dlg_print.h"
 #include "corvu/gui/printing/print_info.h"
@@ -10,6 +10,22 @@
 #include <algorithm>
 
 namespace CorvuGui {
+
+namespace {
+
+/// Tells that there is no printer and offers PDF instead. A yes holds for the following jobs too.
+bool EnsureDestination(TPrinterSettings& printer)
+{
+    using enum TPrinterSettings::TDestination;
+    if (printer.destination != None)
+        return true;
+    if (AfxMB2(MB_YESNO | MB_ICONWARNING, Corvu::LoadLibString(IDS_LIB_NO_PRINTER)) != IDYES)
+        return false;
+    printer.destination = GetAppPrinterSettings().destination = Pdf;
+    return true;
+}
+
+} // namespace
 
 static_assert(TViewEx::pageMaxHigh == kUnknownPageCount);
 
@@ -195,9 +211,8 @@ bool TViewEx::ViewExPreparePrinting(TPrintInfo& info, TMargin* margins, std::uni
 
     if (info.mode == TPrintInfo::TMode::WithDialog && info.dialog->DoModal() != IDOK)
         return false;
-    if (info.mode == TPrintInfo::TMode::Direct &&
-        info.GetSettings().printer.destination == TPrinterSettings::TDestination::None)
-        CorvuPrivate::ThrowLibMessage(IDS_LIB_NO_PRINTER);
+    if (info.mode == TPrintInfo::TMode::Direct && !EnsureDestination(info.GetSettings().printer))
+        return false;
     info.dialog->Finalize();
     return true;
 }

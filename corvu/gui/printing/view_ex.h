@@ -83,8 +83,8 @@ public:
                                                          const QRect& target) const;
 
     /// Gives the job its dialog (a CDlgPrint when null) and shows it if the job asks for that. The margins
-    /// may be null. Returns false when nothing is to be printed; throws CExcMessage for a direct job
-    /// without a printer.
+    /// may be null. Returns false when nothing is to be printed. A direct job without a printer
+    /// says so and offers a PDF file instead.
     virtual bool ViewExPreparePrinting(TPrintInfo& info, TMargin* margins, std::unique_ptr<CDlgPrint> dialog);
     /// The same with the library's own dialog.
     bool ViewExPreparePrinting(TPrintInfo& info, TMargin* margins);

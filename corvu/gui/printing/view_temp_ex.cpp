@@ -54,7 +54,7 @@ TViewPrinting::TViewPrinting(QObject& owner)
 {
     for (const TCommand command : {cmdPrint, cmdPrintDirect, cmdPrintPreview}) {
         auto* action = m_actions[command - cmdPrint] = new QAction(&owner);
-        action->setProperty("id", static_cast<int>(command));
+        SetControlId(action, command);
         QObject::connect(action, &QAction::triggered, &owner, [this, command] {
             Corvu::Guarded([&] {
                 if (command == cmdPrintPreview)

@@ -182,7 +182,11 @@ TEST_F(PrintWhat, SaysOnlyOnceThatThereIsNoPrinter)
 {
     OpenThreeSchedules();
     GetAppPrinterSettings() = {};
-    Run([](TDialogDriver& dialog) { dialog.Click(IDOK); });
-    EXPECT_THAT(m_boxes.Take(), SizeIs(1));
+    for (const int wantsPdf : {IDNO, IDYES}) {
+        m_boxes.Answer(wantsPdf);
+        Run([](TDialogDriver& dialog) { dialog.Click(IDOK); });
+        EXPECT_THAT(m_boxes.Take(), SizeIs(1));
+        EXPECT_EQ(GetPrintJobCount(), wantsPdf == IDYES ? 12 : 0);
+    }
     EXPECT_EQ(ActiveSchedule()->m_name, "S");
 }

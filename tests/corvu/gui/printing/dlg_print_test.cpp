@@ -1,5 +1,9 @@
 #include "tests/corvu/gui/printing/printing_fixture.h"
 
+#include "corvu/gui/drawing/wait_cursor.h"
+
+#include <QApplication>
+#include <QFileDialog>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -175,11 +179,38 @@ TEST_F(PrintDialog, TheSelectionIsLaidOutAnew)
     EXPECT_EQ(GetPrintedPages(), TTexts{"Sheet 1"});
 }
 
+TEST_F(PrintDialog, DirectPrintingWithoutAPrinterOffersPdfUntilThatIsTaken)
+{
+    m_boxes.Answer(IDNO);
+    EXPECT_FALSE(m_view.OnFilePrint(true));
+    EXPECT_THAT(m_boxes.Take(), testing::ElementsAre(testing::HasSubstr("there is no printer")));
+    EXPECT_FALSE(HasPrinted());
+
+    m_boxes.Answer(IDYES);
+    EXPECT_TRUE(m_view.OnFilePrint(true));
+    EXPECT_THAT(GetPrintedPages(), testing::SizeIs(5));
+    EXPECT_TRUE(m_view.OnFilePrint(true));
+    EXPECT_THAT(m_boxes.Take(), testing::SizeIs(1));
+}
+
+TEST_F(PrintDialog, ThePdfPromptShowsNoBusyCursorAndSuggestsAFreeName)
+{
+    SetPrintFilePrompt({});
+    QFileDialog().setDirectory(m_folder.PathOf("").c_str());
+    const TWaitCursor wait;
+    for (const char* expected : {"In_out.pdf", "In_out 2.pdf"}) {
+        QTimer::singleShot(0, [] {
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+        });
+        ASSERT_EQ(PromptPrintFile("In/out").Str(), m_folder.PathOf(expected));
+        m_folder.Write(expected, "");
+    }
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PrintDialog, PageSetupHoldsForDirectPrinting)
 {
-    EXPECT_FALSE(m_view.OnFilePrint(true));
-    EXPECT_THAT(m_boxes.Take(), testing::ElementsAre(testing::StartsWith("There is no default printer.")));
-
     QLocale::setDefault(QLocale("en_US"));
     CDlgPrint setup(true);
     setup.m_pMargin = &m_margin;
@@ -202,7 +233,7 @@ TEST_F(PrintDialog, PageSetupHoldsForDirectPrinting)
     m_view.GetPrintAction(CSheetsView::cmdPrintDirect)->trigger();
     EXPECT_EQ(GetPrintedPages().size(), 5u);
     EXPECT_THAT(GetPrintedInfo(), testing::HasSubstr("Page size: 1191 x 842"));
-    EXPECT_EQ(m_view.m_timesEnded, 2);
+    EXPECT_EQ(m_view.m_timesEnded, 1);
 }
 
 TEST_F(PrintDialog, AFailedJobIsReportedAndLeavesTheOldFile)
