@@ -1,6 +1,7 @@
 #include "corvu/gui/drawing/menu_item_info.h"
 
 #include "corvu/foundation/text/exc_message.h"
+#include "corvu/gui/dialogs/dialog_items.h"
 #include "corvu/res/printing_texts.h"
 #include "platform/text_codec.h"
 
@@ -9,8 +10,6 @@
 namespace CorvuGui {
 
 namespace {
-
-constexpr const char* kIdProperty = "id";
 
 QAction* FindItem(const QWidget& menu, int item, TMenuItemInfo::TType type)
 {
@@ -39,7 +38,7 @@ QPixmap GetLargestPixmap(const QIcon& icon, QIcon::State state)
 
 int GetCommandId(const QAction& action)
 {
-    return action.property(kIdProperty).toInt();
+    return ControlId(&action);
 }
 
 QAction* FindCommand(const QWidget& menu, int command)
@@ -103,7 +102,7 @@ void TMenuItemInfo::WriteInto(QAction& action) const
     action.setEnabled(m_state.enabled);
     action.setCheckable(m_state.checkable || m_state.checked);
     action.setChecked(m_state.checked);
-    action.setProperty(kIdProperty, m_id);
+    SetControlId(&action, m_id);
     action.setShortcuts(m_shortcuts);
     action.setStatusTip(m_prompt);
     if (m_data.isValid())

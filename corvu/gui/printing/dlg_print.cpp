@@ -7,7 +7,6 @@
 #include "platform/text_codec.h"
 #include "ui_print_dialog.h"
 
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -28,6 +27,7 @@ CDlgPrint::CDlgPrint(bool setupOnly, QWidget* parent)
 {
     QPushButton* apply = findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Apply);
     apply->setText(AfxLibString(IDS_LIB_APPLY).GetString());
+    apply->setIcon({});
     SetControlId(apply, idApply);
     ShowDlgItem(idAdditional, false);
     if (setupOnly) {
@@ -219,14 +219,10 @@ void CDlgPrint::OnSelectPrinter()
 
 void CDlgPrint::OnProperties()
 {
-    const auto printer = m_pageSettings.printer.CreatePrinter();
-    QPrintDialog properties(printer.get(), this);
-    properties.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (properties.exec() != QDialog::Accepted)
+    if (!m_pageSettings.printer.EditProperties(this))
         return;
     {
         const QScopedValueRollback loading(m_bLoading, true);
-        m_pageSettings.printer.ReadFrom(*printer);
         m_pageControls.Show(m_pageSettings);
     }
     RedrawPage(true);

@@ -6,9 +6,13 @@
 #include "corvu/res/printing_texts.h"
 #include "platform/text_codec.h"
 
-#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -35,8 +39,8 @@ QString SuggestFileName(const QDir& folder, const CString& title)
 CString AskForPdfFile(const CString& title)
 {
     const TModalCounter modal;
-    QFileDialog dialog(FindOwnerWindow(), Corvu::LoadLibString(IDS_LIB_PRINT_TO_FILE), {},
     const TWaitCursorPause pause;
+    QFileDialog dialog(FindOwnerWindow(), Corvu::LoadLibString(IDS_LIB_PRINT_TO_FILE), {},
                        Corvu::LoadLibString(IDS_LIB_PDF_FILTER));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
@@ -44,6 +48,41 @@ CString AskForPdfFile(const CString& title)
         dialog.selectFile(SuggestFileName(dialog.directory(), title));
     return dialog.exec() == QDialog::Accepted ? ToCString(dialog.selectedFiles().value(0)) : CString();
 }
+
+/// The system's print dialog without what speaks of a job: "Print", the page range and the output file.
+class CDlgPrinterSettings : public QPrintDialog
+{
+public:
+    CDlgPrinterSettings(QPrinter& printer, QWidget* parent) : QPrintDialog(&printer, parent)
+    {
+        setWindowTitle(Corvu::LoadLibString(IDS_LIB_PRINTER_PROPERTIES));
+        const auto* buttons = findChild<QDialogButtonBox*>();
+        if (QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr)
+            print->setText(Corvu::LoadLibString(IDS_LIB_PROPERTIES_OK));
+    }
+
+    // The base fills and shows its controls anew each time it appears.
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (visible)
+            HideJobControls();
+    }
+
+private:
+    void HideJobControls()
+    {
+        // OK tests the output file, and would ask before "overwriting" one of the user's.
+        if (auto* file = findChild<QLineEdit*>("filename"))
+            file->setText(m_scratch.filePath("unused.pdf"));
+        for (const char* name : {"lOutput", "filename", "fileBrowser", "gbPrintRange"}) {
+            if (auto* control = findChild<QWidget*>(name))
+                control->hide();
+        }
+    }
+
+    QTemporaryDir m_scratch;
+};
 
 } // namespace
 
@@ -84,8 +123,13 @@ std::unique_ptr<QPrinter> TPrinterSettings::CreatePrinter() const
     return printer;
 }
 
-void TPrinterSettings::ReadFrom(const QPrinter& printer)
+bool TPrinterSettings::EditProperties(QWidget* parent)
 {
+    const auto device = CreatePrinter();
+    if (CDlgPrinterSettings(*device, parent).exec() != QDialog::Accepted)
+        return false;
+
+    const QPrinter& printer = *device;
     const bool native = printer.outputFormat() == QPrinter::NativeFormat;
     destination = native ? TDestination::Printer : TDestination::Pdf;
     printerName = native ? printer.printerName() : QString();
@@ -95,6 +139,7 @@ void TPrinterSettings::ReadFrom(const QPrinter& printer)
     collate = printer.collateCopies();
     colorMode = printer.colorMode();
     duplex = printer.duplex();
+    return true;
 }
 
 TPrinterSettings& GetAppPrinterSettings()

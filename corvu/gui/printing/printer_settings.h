@@ -26,8 +26,9 @@ struct TPrinterSettings
     /// A high-resolution printer with these settings. It writes PDF unless the destination is a printer
     /// that exists. Its margins are only those that it cannot print on.
     std::unique_ptr<QPrinter> CreatePrinter() const;
-    /// Takes over what the system's print dialog can change.
-    void ReadFrom(const QPrinter& printer);
+    /// Lets the user change these settings in the system's print dialog, which prints nothing.
+    /// Returns false when that is cancelled.
+    bool EditProperties(QWidget* parent);
 
     TDestination destination = TDestination::None;
     QString printerName;

@@ -209,6 +209,20 @@ TEST_F(PrintDialog, ThePdfPromptShowsNoBusyCursorAndSuggestsAFreeName)
     EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(PrintDialog, ThePropertiesAskForNoOutputFile)
+{
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+            EXPECT_FALSE(edit->isVisible()) << edit->text().toStdString();
+        dialog->accept();
+    });
+    TPrinterSettings settings;
+    settings.landscape = true;
+    EXPECT_TRUE(settings.EditProperties(nullptr));
+    EXPECT_TRUE(settings.landscape);
+}
+
 TEST_F(PrintDialog, PageSetupHoldsForDirectPrinting)
 {
     QLocale::setDefault(QLocale("en_US"));
