@@ -11,9 +11,27 @@ function(orvik_publish_headers target scope)
     target_include_directories(${target} ${scope} ${root})
 endfunction()
 
-# CMake does not run moc and uic again when a sub-folder adds a source to the target, unless told so.
+# CMake does not run moc again when a sub-folder adds a source to the target, unless told so.
 function(orvik_rescan_qt_sources target)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+endfunction()
+
+# orvik_forms(<target> <folder>)
+#
+# Compiles each form NAME.ui of the folder to the header ui_NAME.h. AUTOUIC is of no use here: Ninja learns
+# that it has rewritten a header only in the build after.
+function(orvik_forms target folder)
+    cmake_path(ABSOLUTE_PATH folder)
+    file(GLOB forms CONFIGURE_DEPENDS ${folder}/*.ui)
+    qt_wrap_ui(headers ${forms})
+    target_sources(${target} PRIVATE ${headers})
+    target_include_directories(${target} BEFORE PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+
+    # What AUTOUIC has left in an older build folder would be found first.
+    file(GLOB stale ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include/ui_*.h)
+    if(stale)
+        file(REMOVE ${stale})
+    endif()
 endfunction()
 
 # orvik_library_room(<name> [ROOMS <name>...] [PUBLIC <library>...] [PRIVATE <library>...])

@@ -3,8 +3,8 @@
 #include "corvu/foundation/app/message_box.h"
 #include "corvu/gui/dialogs/dialog_items.h"
 #include "corvu/gui/dialogs/help.h"
-#include "corvu/gui/drawing/window_helpers.h"
 #include "corvu/gui/drawing/wait_cursor.h"
+#include "corvu/gui/drawing/window_helpers.h"
 #include "platform/text_codec.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "corvu/gui/printing/printer_settings.h"
 
 #include "corvu/foundation/app/message_box.h"
-#include "corvu/gui/drawing/window_helpers.h"
 #include "corvu/gui/drawing/wait_cursor.h"
+#include "corvu/gui/drawing/window_helpers.h"
 #include "corvu/res/printing_texts.h"
 #include "platform/text_codec.h"
 

@@ -2,9 +2,9 @@
 
 #include "corvu/gui/drawing/wait_cursor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
