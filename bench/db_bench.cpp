@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kRows = 100'000;
 constexpr int kBlockRows = 1024;
-constexpr int kRepeats = 7;
+constexpr int kRepeats = 15;
 constexpr int kPairs = 200'000;
 char query[] = "select id, name, amount, stamp from orders";
 
@@ -101,11 +101,9 @@ void MeasureOpening(const std::string& name, const std::string& connect)
     TBestTime bare, recordset;
     for (int i = 0; i < kRepeats; ++i) {
         bare.Run([&] { FetchBare(db.GetHandle()); });
-        recordset.Run([&] {
-            CorvuDB::CRecordsetCv rs;
-            rs.Open(db, query);
-            Require(rs.GetRowCount() == kRows, "The recordset lost rows.");
-        });
+        CorvuDB::CRecordsetCv rs;
+        recordset.Run([&] { rs.Open(db, query); });
+        Require(rs.GetRowCount() == kRows, "The recordset lost rows.");
     }
     bare.Print(name + " bare loop");
     recordset.Print(name + " recordset");

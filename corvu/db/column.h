@@ -175,6 +175,8 @@ private:
     int GetStoredLength(const char* element, TIndicator indicator) const;
     /// Shrinks the buffer of a column that gets only nulls or defaults.
     void ResetWithoutSource();
+    /// Throws a column error when a text of the source holds a zero.
+    void RefuseZeroCharacters(const CColumn& source) const;
     std::size_t GetConvertedSize(const CColumn& source) const;
     void LoadBcpRow(const CColumn& source, int row);
     void WriteBcpPrefix();

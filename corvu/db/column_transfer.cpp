@@ -134,11 +134,16 @@ char* CColumn::GetTempElement(int index) const
 
 void CColumn::CleanTempBuffer()
 {
+    if (!IsCharBin()) {
+        std::memset(GetTempElement(0), 0, m_indicators.size() * m_boundSize);
+        std::ranges::fill(m_indicators, 0);
+        return;
+    }
     // Of a text or binary element, only what its indicator covers was written, terminator aside. Wiping all
     // of a buffer that is sized for the longest value would cost more than the fetch.
     for (std::size_t index = 0; index < m_indicators.size(); ++index) {
         const TIndicator indicator = std::exchange(m_indicators[index], 0);
-        const bool isShort = IsCharBin() && indicator != SQL_NO_TOTAL && indicator < m_boundSize;
+        const bool isShort = indicator != SQL_NO_TOTAL && indicator < m_boundSize;
         std::memset(GetTempElement(static_cast<int>(index)), 0,
                     isShort ? std::max(indicator, 0L) : m_boundSize);
     }
@@ -219,6 +224,18 @@ void CColumn::ResetForBulkInsert(const CColumn& source)
     if (size > INT_MAX)
         throw CMemoryException();
     m_boundSize = static_cast<int>(size);
+}
+
+void CColumn::RefuseZeroCharacters(const CColumn& source) const
+{
+    if (!source.IsChar())
+        return;
+    for (int row = 0; row < source.m_owner.GetRowCount(); ++row) {
+        if (CString text = source.GetStringA(row); text.Find('\0') >= 0) {
+            text.Replace('\0', '?');
+            Throw(IDS_LIB_COLUMN_BAD_STRING, text);
+        }
+    }
 }
 
 std::size_t CColumn::GetConvertedSize(const CColumn& source) const

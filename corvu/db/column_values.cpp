@@ -6,9 +6,7 @@
 #include "corvu/foundation/text/conversions.h"
 #include "corvu/foundation/text/date_text.h"
 #include "corvu/foundation/text/messages.h"
-#include "corvu/foundation/text/quoting.h"
 #include "corvu/foundation/text/sql_words.h"
-#include "corvu/foundation/text/string_helpers.h"
 #include "corvu/res/db_texts.h"
 #include "corvu/res/foundation_texts.h"
 #include "platform/text_codec.h"
@@ -36,6 +34,14 @@ int CopyRawText(std::string_view bytes, Char* buffer, int size)
     bytes.copy(reinterpret_cast<char*>(buffer), copied * sizeof(Char));
     buffer[copied] = 0;
     return length;
+}
+
+/// Unlike QuoteStringSQL, this does not take a zero for the end of the text.
+CString QuoteWholeText(const CString& text)
+{
+    CString literal = text;
+    literal.Replace("'", "''");
+    return '\'' + literal + '\'';
 }
 
 } // namespace
@@ -150,11 +156,11 @@ CString CColumn::GetFmtString(int row, const CColumn* target) const
     // A text that does not have the target's form stays in quotes, where it cannot act as SQL.
     const CString text = GetString(row);
     const TFieldType form = target ? target->m_type : m_type;
-    if (form == ftBinary && Corvu::IsXDigit(text))
+    if (form == ftBinary && std::ranges::all_of(text, [](char c) { return Ascii::IsXDigit(c); }))
         return text.IsEmpty() ? strNull : "0x" + text;
     if (form <= ftFloat && ParseReal(text))
         return text;
-    return Corvu::QuoteStringSQL(text);
+    return QuoteWholeText(text);
 }
 
 void CColumn::Refuse(int row, bool strict, unsigned id, const char* value)

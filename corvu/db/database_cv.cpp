@@ -132,9 +132,7 @@ void CDatabaseCv::OnConnected()
     m_driver.bcp = m_bcpEnabled && IsBcpOn(handle);
     m_driver.bulkAdd = ReadNumberInfo<SQLUINTEGER>(handle, SQL_KEYSET_CURSOR_ATTRIBUTES1) & SQL_CA1_BULK_ADD;
     m_driver.async = ReadNumberInfo<SQLUINTEGER>(handle, SQL_ASYNC_MODE) != SQL_AM_NONE;
-    // That driver's cancel frees the rows which its fetch is reading. They lie in memory, so no fetch is
-    // long.
-    m_driver.cancelFetch = ReadTextInfo(handle, SQL_DBMS_NAME) != "SQLite";
+    m_driver.cancelsWholeConnection = ReadTextInfo(handle, SQL_DBMS_NAME) == "SQLite";
     m_driver.nameQuote = ReadTextInfo(handle, SQL_IDENTIFIER_QUOTE_CHAR).Trim();
     ReadKeywords();
     if (!m_driver.async)

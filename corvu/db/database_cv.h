@@ -97,7 +97,8 @@ private:
         bool truncate = false;
         bool top = false;
         bool async = false;
-        bool cancelFetch = false; ///< another thread may cancel a fetch that is under way
+        /// A cancel interrupts every call on the connection, and closes the statement that it is given.
+        bool cancelsWholeConnection = false;
         CString nameQuote;
     };
 

@@ -138,7 +138,7 @@ private:
     void AppendBlock(int count, bool moreMayFollow, int maxRows);
 
     // The first three are called on the insert clone, the others on the source.
-    TSources MatchColumns(const CRecordsetCv& source);
+    TSources MatchColumns(const CRecordsetCv& source, TBulkInsertMethod method);
     void NullifyUnassignedColumns(const TSources& sources);
     void BindColumnsForBCP(TSQLStatement& statement);
     std::unique_ptr<CRecordsetCv> CreateTarget(const char* table, TBulkInsertMethod method) const;

@@ -92,7 +92,7 @@ void CRecordsetCv::BulkInsert(CDatabaseCv& database, const char* table, TBulkIns
         TSQLStatement statement(database, false);
         statement.ExecuteForRecordset(*target, method == bimODBC);
         target->PrepareColumns(statement);
-        const TSources sources = target->MatchColumns(*this);
+        const TSources sources = target->MatchColumns(*this, method);
         target->AddRow(1);
         CThread::Break();
 
@@ -125,16 +125,21 @@ std::unique_ptr<CRecordsetCv> CRecordsetCv::CreateTarget(const char* table, TBul
     return target;
 }
 
-CRecordsetCv::TSources CRecordsetCv::MatchColumns(const CRecordsetCv& source)
+CRecordsetCv::TSources CRecordsetCv::MatchColumns(const CRecordsetCv& source, TBulkInsertMethod method)
 {
     TSources sources;
     for (const auto& column : m_columns) {
         const CString& name = column->GetName();
-        sources.push_back(source.ColumnExists(name) ? &source.GetColumn(name) : nullptr);
-        if (sources.back())
-            column->ResetForBulkInsert(*sources.back());
-        else
+        const CColumn* values = source.ColumnExists(name) ? &source.GetColumn(name) : nullptr;
+        sources.push_back(values);
+        if (!values) {
             column->ResetWithoutSource();
+            continue;
+        }
+        // A statement and a conversion end at a zero, and so does a driver's bulk add, whatever length it gets.
+        if (method != bimBCP || !column->IsChar())
+            column->RefuseZeroCharacters(*values);
+        column->ResetForBulkInsert(*values);
     }
     return sources;
 }

@@ -79,8 +79,10 @@ void TSQLStatement::BindParameters()
 
 void TSQLStatement::FreeHandle()
 {
-    if (m_handle)
-        SQLFreeHandle(SQL_HANDLE_STMT, std::exchange(m_handle, nullptr));
+    for (SQLHSTMT* handle : {&m_handle, &m_idleHandle}) {
+        if (*handle)
+            SQLFreeHandle(SQL_HANDLE_STMT, std::exchange(*handle, nullptr));
+    }
     m_rowStates.clear();
 }
 
@@ -195,9 +197,7 @@ SQLRETURN TSQLStatement::StepBulkAdd()
 
 bool TSQLStatement::RunStep(TStep step)
 {
-    const bool cancellable = m_async && CThread::CanBreak() &&
-                             (step != &TSQLStatement::StepFetch || m_database.m_driver.cancelFetch);
-    if (cancellable && !m_database.m_driver.async)
+    if (m_async && CThread::CanBreak() && !m_database.m_driver.async)
         RunWatched(step);
     else
         Poll(step);
@@ -229,10 +229,23 @@ void TSQLStatement::Poll(TStep step)
 void TSQLStatement::RunWatched(TStep step)
 {
     {
-        const TCancelWatcher::TCall call(*m_database.m_cancelWatcher, m_handle);
+        const TCancelWatcher::TCall call(*m_database.m_cancelWatcher, GetCancelHandle());
         m_code = (this->*step)();
     }
     ReadMessages();
+}
+
+SQLHSTMT TSQLStatement::GetCancelHandle()
+{
+    if (!m_database.m_driver.cancelsWholeConnection)
+        return m_handle;
+    // Given our own handle, such a cancel would free the rows that the running call works on.
+    if (!m_idleHandle) {
+        const SQLRETURN code = SQLAllocHandle(SQL_HANDLE_STMT, m_database.GetHandle(), &m_idleHandle);
+        if (!SQL_SUCCEEDED(code))
+            m_database.ThrowDBException(code);
+    }
+    return m_idleHandle;
 }
 
 void TSQLStatement::ReadMessages()

@@ -84,6 +84,8 @@ private:
     bool RunStep(TStep step);
     void Poll(TStep step);
     void RunWatched(TStep step);
+    /// The handle through which another thread can cancel this statement's call.
+    SQLHSTMT GetCancelHandle();
     void ReadMessages();
     bool AllRowsSucceeded(std::size_t rows) const;
     [[noreturn]] void Throw() const;
@@ -94,6 +96,7 @@ private:
     CString m_text;
     std::vector<TBinaryParameter> m_parameters;
     SQLHSTMT m_handle = nullptr;
+    SQLHSTMT m_idleHandle = nullptr; ///< runs nothing; see GetCancelHandle
     bool m_async = false;
     SQLRETURN m_code = SQL_SUCCESS;
     int m_rowArraySize = 1;

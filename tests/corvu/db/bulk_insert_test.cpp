@@ -55,6 +55,30 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
     }
 }
 
+TEST_P(BothDrivers, RefusesATextThatWouldBeCutAtAZero)
+{
+    // Neither driver delivers such a text, but others do.
+    struct CRawRecordset : CRecordsetCv
+    {
+        struct CRawColumn : CColumn
+        {
+            explicit CRawColumn(CRecordsetCv* owner) : CColumn(owner) {}
+            using CColumn::SetSData;
+        };
+        std::unique_ptr<CColumn> CreateColumn() override { return std::make_unique<CRawColumn>(this); }
+    } rs;
+    Fill(rs, {{ftAsciiString, "v"}}, {{"whole"}, {}});
+    static_cast<CRawRecordset::CRawColumn&>(rs.GetColumnNC(0)).SetSData(1, "a\0b", 3, false);
+    EXPECT_EQ(rs.GetColumn(0).GetFmtString(1), CString("'a\0b'", 5));
+
+    m_db.ExecSQL("create table t (v varchar(9))");
+    for (const auto method : {bimSQL, bimBest}) {
+        EXPECT_THAT(ThrownText([&] { rs.BulkInsert(m_db, "t", method); }).Str(),
+                    StartsWith("String \"a?b\" could not be converted into ascii string column v"));
+    }
+    EXPECT_EQ(Ask("select count(*) from t"), "0");
+}
+
 TEST_F(Postgres, ColumnsWithoutASourceGetNullOrTheTypesDefault)
 {
     m_db.ExecSQL(

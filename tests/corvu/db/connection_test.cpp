@@ -51,6 +51,21 @@ TEST_P(BothDrivers, AStopRequestCancelsARunningQuery)
     EXPECT_EQ(m_rs.GetColumn(0).GetString(0), "7");
 }
 
+TEST_F(Sqlite, AStopRequestCancelsARunningFetch)
+{
+    // With this option the driver computes the rows as they are fetched, and the second never comes.
+    m_connect += ";StepAPI=1";
+    Reopen();
+    TDriverTap tap;
+    tap.onFetch = [] { CThread::GetCurrent().StopNoWait(); };
+    EXPECT_THROW(m_rs.Open(m_db, "with recursive s(n) as (select 1 union all select n + 1 from s) "
+                                 "select n from s where n = 1"),
+                 CExcBreak);
+
+    EXPECT_FALSE(m_rs.IsValid());
+    EXPECT_EQ(Ask("select 7"), "7");
+}
+
 TEST_F(Sqlite, AnAsynchronousDriverIsPolledAndCancelledUntilItAgrees)
 {
     TDriverTap tap;

@@ -97,6 +97,8 @@ SQLRETURN SQLCancel(SQLHSTMT statement)
 
 SQLRETURN SQLFetchScroll(SQLHSTMT statement, SQLSMALLINT orientation, SQLLEN offset)
 {
+    if (tap && tap->onFetch)
+        tap->onFetch();
     return FailRow(REAL(SQLFetchScroll)(statement, orientation, offset));
 }
 

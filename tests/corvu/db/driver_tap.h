@@ -23,6 +23,8 @@ struct TDriverTap
     std::map<std::string, std::string> replacements;
     /// While it returns true, an execution stays SQL_STILL_EXECUTING.
     std::function<bool()> isBusy;
+    /// Called as the fetch of a block begins.
+    std::function<void()> onFetch;
     /// The row of each fetched or added block that is reported as failed.
     int failedRow = -1;
     /// Stands in for the diagnostic records of every call.
