@@ -136,7 +136,8 @@ CRecordsetCv::TSources CRecordsetCv::MatchColumns(const CRecordsetCv& source, TB
             column->ResetWithoutSource();
             continue;
         }
-        // A statement and a conversion end at a zero, and so does a driver's bulk add, whatever length it gets.
+        // A statement and a conversion end at a zero, and so does a driver's bulk add, whatever length it
+        // gets.
         if (method != bimBCP || !column->IsChar())
             column->RefuseZeroCharacters(*values);
         column->ResetForBulkInsert(*values);

@@ -138,6 +138,20 @@ TEST_F(Sqlite, CountsFromTheSystemTableWhileThatWorks)
     EXPECT_THAT(tap.statements, ElementsAre(HasSubstr("sysindexes"), HasSubstr("count"), HasSubstr("count")));
 }
 
+TEST_F(Sqlite, HasAUnitForEachStatementThatTheDriverAllows)
+{
+    TDriverTap tap;
+    tap.concurrentStatements = 2;
+    Reopen();
+    {
+        const CDatabaseCv::CLock one(m_db);
+        EXPECT_TRUE(m_db.IsAvailable());
+        EXPECT_FALSE(m_db.IsAvailable(true));
+    }
+    const CDatabaseCv::CLock all(m_db, true);
+    EXPECT_FALSE(m_db.IsAvailable());
+}
+
 TEST(Connection, AClosedOneRefusesStatements)
 {
     CDatabaseCv db;

@@ -44,6 +44,8 @@ SQLRETURN SQLGetInfo(SQLHDBC connection, SQLUSMALLINT kind, SQLPOINTER value, SQ
         std::snprintf(static_cast<char*>(value), size, "%s", tap->keywords.c_str());
     else if (tap && tap->asynchronous && kind == SQL_ASYNC_MODE)
         *static_cast<SQLUINTEGER*>(value) = SQL_AM_STATEMENT;
+    else if (tap && kind == SQL_MAX_CONCURRENT_ACTIVITIES)
+        *static_cast<SQLUSMALLINT*>(value) = tap->concurrentStatements;
     else
         return REAL(SQLGetInfo)(connection, kind, value, size, length);
     return SQL_SUCCESS;

@@ -18,6 +18,7 @@ struct TDriverTap
     std::string keywords;
     bool bulkCopy = false;
     bool asynchronous = false;
+    int concurrentStatements = 0;
 
     /// A statement that begins with a key is replaced by its value.
     std::map<std::string, std::string> replacements;
