@@ -1,6 +1,7 @@
 #include "mirel/app/doc_tmp_smart.h"
 
 #include "mirel/app/app_mirel.h"
+#include "mirel/app/dialogs/model_check.h"
 #include "mirel/app/doc_strings.h"
 #include "mirel/app/documents.h"
 #include "mirel/app/file_dialogs.h"
@@ -8,6 +9,7 @@
 #include "mirel/app/frm_smart.h"
 #include "mirel/app/recent_file_list.h"
 #include "mirel/app/view.h"
+#include "mirel/model/workspace_files.h"
 
 #include "corvu/foundation/io/paths.h"
 #include "corvu/gui/printing/dlg_print.h"
@@ -104,8 +106,13 @@ CDocSmart* CDocTmpSmart::OpenDocumentFile(const char* path, bool makeVisible)
     }
 
     m_document->OnNewDocument();
-    if (path && m_recentFiles && CDocSmart::CheckFileName(fullPath) && m_document->OnOpenDocument(fullPath))
-        m_document->UpdateData(false);
+    if (path && m_recentFiles && CDocSmart::CheckFileName(fullPath) && m_document->OnOpenDocument(fullPath)) {
+        // A file of another kind, or with another shop's schedules, must not be what the next Save replaces.
+        if (m_document->IsEmpty())
+            m_document->OnNewDocument();
+        else
+            m_document->UpdateData(false);
+    }
     if (makeVisible)
         ActivateFrame();
     return m_document.get();
@@ -130,10 +137,29 @@ bool CDocTmpSmart::OnFileOpen()
     return !path.IsEmpty() && OpenDocumentFile(path);
 }
 
+// A file of another environment converts the objects that are there already.
+bool CDocTmpSmart::MayAppend(const CString& path) const
+{
+    bool flexible = IsFlexibleMode();
+    EShopType shopType = GetShopType();
+    try {
+        CFile file(path, CFile::modeRead);
+        CArchive archive(file, CArchive::load);
+        if (m_window == kMachinePark && HasWorkcenters() && DeclaresOrdinaryPark(archive))
+            flexible = false;
+        else if (m_window == kJobPool && !Jobs().IsEmpty())
+            shopType = FindLowestShopType(archive);
+    } catch (const CException& exception) {
+        CDocSmart::ReportSaveLoadException(exception, false);
+        return false;
+    }
+    return m_window == kSequence || (ConfirmEnvironment(flexible, shopType) && App().ClearSequences(true));
+}
+
 void CDocTmpSmart::OnFileAppend()
 {
     const CString path = PromptOpenFileName();
-    if (path.IsEmpty() || (m_window != kSequence && !App().ClearSequences(true)))
+    if (path.IsEmpty() || !MayAppend(path))
         return;
 
     const auto showAppended = [this] {
@@ -142,7 +168,6 @@ void CDocTmpSmart::OnFileAppend()
         else
             UpdateData(true);
     };
-    // A file of another environment converts the objects that are there already.
     if (m_window != kSequence)
         m_document->ReleaseView();
     try {

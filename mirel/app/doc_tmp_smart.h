@@ -53,7 +53,8 @@ public:
     std::optional<EWindow> GetMruIndex() const;
 
     /// Empties the document, after asking what would be lost, and reads the file if there is a path. Null
-    /// when the user cancels; a file that cannot be read is reported and gives an empty document.
+    /// when the user cancels; a file that cannot be read is reported. That, and a file in which nothing is
+    /// found, gives an empty and untitled document.
     CDocSmart* OpenDocumentFile(const char* path, bool makeVisible = true);
     /// Empty on Cancel.
     CString PromptOpenFileName() const;
@@ -78,6 +79,7 @@ public:
 private:
     void CreateNewFrame();
     bool MayDiscardContents();
+    bool MayAppend(const CString& path) const;
     CString GetFileFilter() const;
 
     EWindow m_window;

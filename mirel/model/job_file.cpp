@@ -145,3 +145,13 @@ void SerializeJobFile(CArchive& archive)
     else
         ReadJobPool(archive);
 }
+
+EShopType FindLowestShopType(CArchive& archive)
+{
+    EShopType lowest = GetShopType();
+    for (CString key, value; !ReadRecordLine(archive, key, value);) {
+        if (EqualNoCase(key, kKeyShop))
+            lowest = std::min(lowest, ParseShopType(value.View()));
+    }
+    return lowest;
+}

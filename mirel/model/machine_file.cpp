@@ -17,6 +17,11 @@ constexpr char kKeyFlexible[] = "Flexible";
 constexpr char kKeyOrdinary[] = "Ordinary";
 constexpr char kKeyOrdinaryAlias[] = "Single";
 
+bool IsOrdinaryKey(const char* key)
+{
+    return EqualNoCase(key, kKeyOrdinary) || EqualNoCase(key, kKeyOrdinaryAlias);
+}
+
 class TMachineFileReader
 {
 public:
@@ -33,7 +38,7 @@ private:
     {
         if (EqualNoCase(key, kKeyFlexible))
             SetFlexibleMode(true);
-        else if (EqualNoCase(key, kKeyOrdinary) || EqualNoCase(key, kKeyOrdinaryAlias))
+        else if (IsOrdinaryKey(key))
             SetFlexibleMode(false);
         else if (EqualNoCase(key, m_workcenterKey) || EqualNoCase(key, m_workcenterAlias))
             StartRecord(m_workcenterKey, value);
@@ -111,4 +116,13 @@ void SerializeMachineFile(CArchive& archive)
         WriteMachinePark(archive);
     else
         ReadMachinePark(archive);
+}
+
+bool DeclaresOrdinaryPark(CArchive& archive)
+{
+    for (CString key, value; !ReadRecordLine(archive, key, value);) {
+        if (IsOrdinaryKey(key))
+            return true;
+    }
+    return false;
 }

@@ -6,12 +6,17 @@
 
 class CArchive;
 class TMachine;
+enum class EShopType;
 
 /// The machine park (.mch). Its mode line converts the whole park.
 void SerializeMachineFile(CArchive& archive);
+/// Whether reading this machine park would make the workcenters ordinary. Changes nothing.
+bool DeclaresOrdinaryPark(CArchive& archive);
 
 /// The job pool (.job). Its "Shop" line converts all jobs.
 void SerializeJobFile(CArchive& archive);
+/// The lowest of the present shop type and those that reading this job pool would set. Changes nothing.
+EShopType FindLowestShopType(CArchive& archive);
 
 /// The log book (.seq). A schedule that is incomplete or cyclic is reported in a message box and dropped,
 /// and the reading goes on.

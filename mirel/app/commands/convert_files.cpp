@@ -6,6 +6,7 @@
 #include "corvu/foundation/io/file_parser.h"
 #include "corvu/foundation/io/folders.h"
 #include "corvu/foundation/io/paths.h"
+#include "corvu/foundation/text/conversions.h"
 #include "corvu/foundation/text/exc_message.h"
 #include "corvu/foundation/text/string_spacer.h"
 #include "mirel/res/app_texts.h"
@@ -56,6 +57,10 @@ void ReadJob(TTextParser& lines, int number, int machineCount)
 void ReadShop(TTextParser& lines)
 {
     const auto [jobCount, machineCount] = ReadPair(lines);
+    // The machines take no lines of the file, so nothing else limits them.
+    if (machineCount < 1 || machineCount > kMaxEntry)
+        Corvu::ThrowMessage(IDS_ENTER_BETWEEN, "1", Corvu::IntToStr(kMaxEntry));
+    CheckIntRange(jobCount, 0, INT_MAX);
     for (int index = 0; index < machineCount; ++index) {
         TID id(EKind::Workcenter, NumberedName('W', index + 1));
         id.SetRandomColor();

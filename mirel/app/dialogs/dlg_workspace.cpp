@@ -4,20 +4,10 @@
 #include "mirel/app/app_mirel.h"
 #include "mirel/app/dialogs/control_ids.h"
 #include "mirel/app/dialogs/dlg_flow_route.h"
-#include "mirel/res/dialogs_texts.h"
+#include "mirel/app/dialogs/model_check.h"
 #include "ui_workspace.h"
 
 using namespace CorvuGui;
-
-namespace {
-
-bool ConfirmDegrading(const char* side, const char* detail)
-{
-    return App().Confirm(IDS_DEGRADE_ENVIRONMENT, kConfirmCrucial,
-                         Corvu::AfxString(IDS_DEGRADE_ENVIRONMENT, side, detail));
-}
-
-} // namespace
 
 CDlgWorkspace::CDlgWorkspace() : CDlgA(Form<Ui::WorkspaceForm>()), m_order(Workcenters())
 {
@@ -45,12 +35,7 @@ void CDlgWorkspace::OnOK()
         return;
     const bool flexible = EnvironmentIsFlexible(m_environment);
     const EShopType shopType = EnvironmentShopType(m_environment);
-    if (IsFlexibleMode() && !flexible && !ConfirmDegrading("machine", ""))
-        return;
-    if (shopType < GetShopType() && !ConfirmDegrading("job", " from " + GetJobKindName(GetShopType()) +
-                                                                 " to " + GetJobKindName(shopType)))
-        return;
-    if (!App().ClearSequences(true))
+    if (!ConfirmEnvironment(flexible, shopType) || !App().ClearSequences(true))
         return;
     ChangeModel(flexible, shopType);
     EndDialog(IDOK);

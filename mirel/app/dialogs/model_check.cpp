@@ -29,7 +29,21 @@ bool DeleteExtraWorkcenters()
     return true;
 }
 
+bool ConfirmDegrading(const char* side, const char* detail)
+{
+    return App().Confirm(IDS_DEGRADE_ENVIRONMENT, kConfirmCrucial,
+                         Corvu::AfxString(IDS_DEGRADE_ENVIRONMENT, side, detail));
+}
+
 } // namespace
+
+bool ConfirmEnvironment(bool flexible, EShopType shopType)
+{
+    if (IsFlexibleMode() && !flexible && !ConfirmDegrading("machine", ""))
+        return false;
+    return shopType >= GetShopType() ||
+           ConfirmDegrading("job", " from " + GetJobKindName(GetShopType()) + " to " + GetJobKindName(shopType));
+}
 
 bool CheckModel()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mirel/model/job.h"
+#include "mirel/model/model.h"
 
 /// Holds the operations that a route check took out, until no window shows them any more.
 class TRemovedOperations : public TOperationArray
@@ -11,6 +11,9 @@ public:
     TRemovedOperations& operator=(const TRemovedOperations&) = delete;
     ~TRemovedOperations() override { DestroyAll(); }
 };
+
+/// Asks before a change to this environment that would cost machines or routes; false when the user refuses.
+bool ConfirmEnvironment(bool flexible, EShopType shopType);
 
 /// Fits the model to its environment and, with the user's consent, repairs it. True when a rule or a
 /// plug-in may run.

@@ -213,6 +213,46 @@ TEST_F(Workspace, AHalfReadAppendIsReported)
     EXPECT_THAT(m_boxes.Take(), ElementsAre(StartsWith("File load error")));
 }
 
+TEST_F(Workspace, AppendingAFileOfALowerEnvironmentAsksBeforeMachinesOrRoutesAreLost)
+{
+    const std::tuple<EWindow, const char*, int> cases[] = {
+        {kMachinePark, "Ordinary:\nWorkcenter: Extra\n", 4}, {kJobPool, "Shop: Single\nJob: Extra\n Oper: W;1\n", 0}};
+    OpenExample("machine_shop.job");
+    for (const auto& [window, text, environment] : cases) {
+        for (const int answer : {IDNO, IDYES}) {
+            const int before = GetEnvironment();
+            const TDialogScript script(Clicking(answer));
+            AnswerFile(m_folder.Write("more", text));
+            Command(window, ID_FILE_APPEND);
+            EXPECT_EQ(GetEnvironment(), answer == IDYES ? environment : before);
+            EXPECT_EQ(App().GetDocument(window)->IsModified(), answer == IDYES);
+        }
+    }
+}
+
+TEST_F(Workspace, AppendingAFileThatCannotBeOpenedCostsNoSchedule)
+{
+    OpenExample("bakery.seq");
+    AnswerFile(m_folder.PathOf("missing.job"));
+    Command(kJobPool, ID_FILE_APPEND);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(StartsWith("File load error")));
+    EXPECT_TRUE(ActiveSchedule());
+    EXPECT_FALSE(App().GetDocument(kJobPool)->IsModified());
+}
+
+TEST_F(Workspace, AFileInWhichNothingIsFoundIsNotTheTargetOfTheNextSave)
+{
+    App().OpenDocumentFile(m_folder.Write("notes.txt", "Buy milk\n"));
+    EXPECT_EQ(App().GetDocument(kMachinePark)->GetPathName(), "");
+
+    OpenShopS();
+    App().OpenDocumentFile(m_folder.Write("other.seq", "Schedule: Fewer jobs\nMachine: W1\nOper: J1\n"));
+    Command(kEdd);
+    Command(ID_WORKSPACE_SAVE);
+    EXPECT_THAT(m_folder.Read("other.seq"), HasSubstr("Fewer jobs"));
+    EXPECT_THAT(m_folder.Read("shop.seq"), HasSubstr("EDD"));
+}
+
 TEST_F(Workspace, CancellingTheClearingOfSequencesLeavesAllAsItWas)
 {
     OpenExample("bakery.seq");
@@ -276,6 +316,8 @@ TEST_F(Workspace, ConvertFilesStopsAtAFaultAndLeavesNothingBehind)
         {"bad\n\n1 2\n-1 0\n", "Operation-less job 'J01'."},
         {"bad\n\n1 2\n0 1\n0 2\n", "Bad or duplicate operation in"},
         {"bad\n\n1 2\n0 1\nx\n", "expected"},
+        {"bad\n\n1 2000000000\n0 1\n-1 0\n", "9999"},
+        {"bad\n\n-1 2\n", "non-negative"},
         {"two/levels/bad\n\n1 1\n0 1\n", "Cannot create a file or directory."}};
     for (const auto& [text, message] : cases) {
         Convert(text);
