@@ -41,8 +41,8 @@ bool ConfirmEnvironment(bool flexible, EShopType shopType)
 {
     if (IsFlexibleMode() && !flexible && !ConfirmDegrading("machine", ""))
         return false;
-    return shopType >= GetShopType() ||
-           ConfirmDegrading("job", " from " + GetJobKindName(GetShopType()) + " to " + GetJobKindName(shopType));
+    return shopType >= GetShopType() || ConfirmDegrading("job", " from " + GetJobKindName(GetShopType()) +
+                                                                    " to " + GetJobKindName(shopType));
 }
 
 bool CheckModel()

@@ -216,7 +216,8 @@ TEST_F(Workspace, AHalfReadAppendIsReported)
 TEST_F(Workspace, AppendingAFileOfALowerEnvironmentAsksBeforeMachinesOrRoutesAreLost)
 {
     const std::tuple<EWindow, const char*, int> cases[] = {
-        {kMachinePark, "Ordinary:\nWorkcenter: Extra\n", 4}, {kJobPool, "Shop: Single\nJob: Extra\n Oper: W;1\n", 0}};
+        {kMachinePark, "Ordinary:\nWorkcenter: Extra\n", 4},
+        {kJobPool, "Shop: Single\nJob: Extra\n Oper: W;1\n", 0}};
     OpenExample("machine_shop.job");
     for (const auto& [window, text, environment] : cases) {
         for (const int answer : {IDNO, IDYES}) {
