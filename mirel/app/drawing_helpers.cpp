@@ -6,6 +6,14 @@
 
 using namespace CorvuGui;
 
+COLORREF GetGuideColor()
+{
+    const COLORREF ground = GetSysColor(TSysColor::ButtonFace);
+    const COLORREF text = GetSysColor(TSysColor::ButtonText);
+    return GetColorGray(ground) < GetColorGray(text) ? GetColorMean(ground, text, 1.0 / 3)
+                                                     : GetSysColor(TSysColor::ButtonShadow);
+}
+
 void FillHalftone(TDrawContext& dc, const QRect& rect)
 {
     dc.FillRect(rect, CreateHalftoneBrush());

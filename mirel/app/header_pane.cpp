@@ -3,6 +3,8 @@
 #include "corvu/foundation/app/guard.h"
 #include "corvu/gui/drawing/line_drawing.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -54,6 +56,12 @@ void CHeaderPane::paintEvent(QPaintEvent* event)
         }
         m_view->DrawFrameCorner(dc);
     });
+}
+
+void CHeaderPane::wheelEvent(QWheelEvent* event)
+{
+    if (const auto* body = m_view ? qobject_cast<QAbstractScrollArea*>(&m_view->GetWidget()) : nullptr)
+        QCoreApplication::sendEvent(body->viewport(), event);
 }
 
 void CHeaderPane::DrawStrip(TDrawContext& dc, EStrip strip, const QRect& area)

@@ -22,6 +22,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    /// The wheel works over the strips as it does over the body.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QRect GetStripRect(EStrip strip) const;

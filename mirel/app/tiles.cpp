@@ -16,6 +16,8 @@ using namespace CorvuGui;
 namespace {
 
 constexpr COLORREF kHighlightColor = RGB(128, 0, 0);
+/// How far a pattern goes from the fill towards the decoration colour. Any further, it drowns the label.
+constexpr double kPatternStrength = 0.4;
 
 COLORREF GetBorderColor(bool highlighted)
 {
@@ -67,7 +69,7 @@ void DrawFigure(TDrawContext& dc, const TPattern& pattern, QPoint cell)
 
 const QImage& GetTexture(const TPattern& pattern, double screenScale)
 {
-    // Decorations come in four colours only, so this stays small.
+    // A few hundred bytes for each colour of a workcenter or a job.
     static std::map<std::pair<TPattern, double>, QImage> textures;
     QImage& texture = textures[{pattern, screenScale}];
     if (texture.isNull()) {
@@ -182,10 +184,13 @@ void DrawTile(TDrawContext& dc, const TID& object, const QRect& rect, const char
     dc.FillRect(rect, object.m_color);
     const QRect inner = Deflated(rect, 1, 1);
     const bool dotted = object.m_kind == EKind::Setup && GetUnit(dc) > 1;
+    const auto patternColor = [&] {
+        return GetColorMean(object.m_color, GetDecorationColor(object, highlighted), kPatternStrength);
+    };
     if (object.m_kind == EKind::Workcenter)
-        DrawHatching(dc, inner, GetDecorationColor(object, highlighted));
+        DrawHatching(dc, inner, patternColor());
     else if (dotted)
-        DrawDots(dc, inner, GetDecorationColor(object, highlighted));
+        DrawDots(dc, inner, patternColor());
 
     // The border comes after the decoration, which would cut into the wide pen of a printer.
     dc.SetBrush(QBrush());
@@ -197,18 +202,18 @@ void DrawTile(TDrawContext& dc, const TID& object, const QRect& rect, const char
     }
 
     const QString text = label ? ToQString(label) : ToQString(object.m_name);
-    const QRect textRect = text.isEmpty() ? QRect() : PlaceLabel(dc, rect, text, align);
+    if (text.isEmpty())
+        return;
+    if (highlighted) {
+        QFont bold = dc.GetFont();
+        bold.setBold(true);
+        dc.SetFont(bold);
+    }
+    const QRect textRect = PlaceLabel(dc, rect, text, align);
     if (dotted || crossed)
         dc.FillRect(textRect, object.m_color);
     dc.SetTextColor(GetTextColor(object, highlighted));
     TextInRect(dc, textRect, text);
-    if (highlighted && !textRect.isEmpty()) {
-        // One true pixel off thickens the label; more would show it double on a fine screen.
-        QPainter& painter = dc.GetPainter();
-        const double pixel = 1 / painter.device()->devicePixelRatio();
-        painter.translate(pixel, pixel);
-        TextInRect(dc, textRect, text);
-    }
 }
 
 void DrawRoute(TDrawContext& dc, const TRoute& route, const QRect& rect)

@@ -165,7 +165,6 @@ void TGanttDrag::DrawMarker(TDrawContext& dc) const
     const QPointF top = m_target->marker + QPointF(0.5, 0);
     const QPointF bottom = top + QPointF(0, m_view.GetScreenLayout().m_barHeight);
 
-    // One path, because strokes that overlap would invert each other.
     QPainterPath marker(top);
     marker.lineTo(bottom);
     for (const auto& [end, rise] : {std::pair(top, -kMarkerFork), std::pair(bottom, kMarkerFork)}) {
@@ -175,10 +174,12 @@ void TGanttDrag::DrawMarker(TDrawContext& dc) const
     }
 
     const TDCStateSaver saver(dc);
-    dc.SetPen(kWhite, kMarkerPenWidth);
     QPainter& painter = dc.GetPainter();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    // It mostly stands on the border of a tile, from which a rim of the ground sets it off.
+    dc.SetPen(GetSysColor(TSysColor::ButtonFace), kMarkerPenWidth + 2);
+    painter.strokePath(marker, dc.GetPen());
+    dc.SetPen(GetColorAutoFg(dc), kMarkerPenWidth);
     painter.strokePath(marker, dc.GetPen());
 }
 

@@ -39,7 +39,7 @@ public:
     /// The operation under the last press, or null. It outlasts the drag.
     TOperation* GetHitOperation() const { return m_hitOperation; }
 
-    /// Inverts the insertion marker onto the finished chart.
+    /// Paints the insertion marker onto the finished chart.
     void DrawMarker(CorvuGui::TDrawContext& dc) const;
 
 private:

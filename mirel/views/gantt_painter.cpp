@@ -32,7 +32,7 @@ constexpr int kPaperDotPitch = 8;
 
 QPen CreateGridPen(bool printer)
 {
-    QPen pen(ToQColor(printer ? kBlack : GetSysColor(TSysColor::ButtonShadow)), 0);
+    QPen pen(ToQColor(printer ? kBlack : GetGuideColor()), 0);
     pen.setDashPattern({1, (printer ? kPaperDotPitch : kDotPitch) - 1.0});
     return pen;
 }

@@ -9,12 +9,12 @@ using namespace CorvuGui;
 namespace {
 
 constexpr int kMinChartSide = 150;
-constexpr int kEntryPadding = 8;
+constexpr int kEntryPaddingsPerInch = 12;
 
 } // namespace
 
-TLegendLayout::TLegendLayout(QSize area, QSize nameSize, int count)
-    : m_count(count), m_unit(nameSize.height() + kEntryPadding),
+TLegendLayout::TLegendLayout(QSize area, QSize nameSize, int count, int dpi)
+    : m_count(count), m_unit(nameSize.height() + dpi / kEntryPaddingsPerInch),
       m_cell(3 * m_unit + nameSize.width(), m_unit), m_gap(m_unit, m_unit / 2), m_extent(area)
 {
     using enum EPlace;

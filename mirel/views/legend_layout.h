@@ -7,8 +7,8 @@
 class TLegendLayout
 {
 public:
-    /// For `count` entries whose names are at most `nameSize` large.
-    TLegendLayout(QSize area, QSize nameSize, int count);
+    /// For `count` entries whose names are at most `nameSize` large, on a device of that resolution.
+    TLegendLayout(QSize area, QSize nameSize, int count, int dpi = 96);
 
     QSize GetExtent() const { return m_extent; }
     /// The chart's square has its top-left corner at (0, 0).

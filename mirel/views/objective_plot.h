@@ -32,6 +32,9 @@ public:
     std::vector<TMark> GetMarks() const;
     /// Where a value lies on an axis of the radar chart. Axis 0 points down.
     QPoint GetRadarPoint(int axis, double value) const;
+    /// Where a label of that width goes: near the end of its radar axis, within the plane, and clear of
+    /// every line that the chart can have.
+    QRect PlaceRadarLabel(int axis, int width) const;
 
     /// Fills the square of that side at the context's origin.
     void Draw(CorvuGui::TDrawContext& dc, int side) const;

@@ -36,6 +36,8 @@ constexpr double kScaleTolerance = 0.1;
 
 // The strip of names and the ruler, measured in what they must hold.
 constexpr double kNameStripPerName = 1.5;
+constexpr double kNameStripPerTile = 1.25;
+constexpr double kTileMarginsPerTextLine = 0.7;
 constexpr double kRulerPerTextLine = 1.7;
 constexpr double kMaxNameStripShare = 0.4;
 
@@ -170,7 +172,11 @@ QRect CViewGantt::GetBodyRect(TDrawContext& dc, const QRect& outer, TDDSmart&)
         for (const TMachine* machine : workcenter->m_machines)
             widestName = std::max(widestName, dc.GetTextExtent(machine->m_name).width());
     }
-    return outer.adjusted(int(std::min(widestName * kNameStripPerName, outer.width() * kMaxNameStripShare)),
+    // Half as much again of a very short name leaves no room for the margins of its tile.
+    const double tile = widestName + dc.GetTextHeight() * kTileMarginsPerTextLine;
+    const double strip =
+        widestName > 0 ? std::max(widestName * kNameStripPerName, tile * kNameStripPerTile) : 0;
+    return outer.adjusted(int(std::min(strip, outer.width() * kMaxNameStripShare)),
                           int(dc.GetTextHeight() * kRulerPerTextLine), 0, 0);
 }
 

@@ -32,8 +32,10 @@ void DrawLegendEntry(TDrawContext& dc, const CViewObj::TRectData& entry, bool pr
     const TSchedule& schedule = *entry.schedule;
     DrawCheckBox(dc, entry.box, schedule.m_shown);
 
-    const QRect face =
-        printer ? entry.entry : DrawButtonFrame(dc, entry.entry, &schedule == ActiveSchedule());
+    // Paper has no button, and there the tile is as high as the box.
+    const int inset = entry.box.top() - entry.entry.top();
+    const QRect face = printer ? Deflated(entry.entry, inset, inset)
+                               : DrawButtonFrame(dc, entry.entry, &schedule == ActiveSchedule());
     const QRect content = Deflated(face, 1, 1);
     const int side = content.height();
     DrawTile(dc, schedule, QRect(content.topLeft(), QSize(side, side)), "");
@@ -82,7 +84,7 @@ QSize CViewObj::ComputeLayout(TDrawContext& dc, QSize area, TDDObj& layout)
     for (const TSchedule* schedule : schedules)
         nameSize = nameSize.expandedTo(dc.GetTextExtent(schedule->m_name));
 
-    const TLegendLayout places(area, nameSize, schedules.GetSize());
+    const TLegendLayout places(area, nameSize, schedules.GetSize(), dc.GetDpiY());
     layout.chartSide = places.GetChartSide();
     for (int entry = 0; TSchedule * schedule : schedules) {
         layout.legend.push_back({places.GetEntryRect(entry), places.GetBoxRect(entry), schedule});

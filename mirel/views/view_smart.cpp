@@ -8,6 +8,7 @@
 #include "corvu/foundation/app/guard.h"
 #include "corvu/gui/drawing/line_drawing.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -267,4 +268,44 @@ void CViewSmart::mouseDoubleClickEvent(QMouseEvent* event)
         UpdateAfterDeletions();
         OnDoubleClickAt(event->modifiers(), event->position().toPoint() + GetScrollPosition());
     });
+}
+
+QScrollBar& CViewSmart::ChooseScrollBar(Qt::KeyboardModifiers keys) const
+{
+    return keys.testFlag(Qt::ShiftModifier) || !m_verticalBarShown ? *horizontalScrollBar()
+                                                                   : *verticalScrollBar();
+}
+
+void CViewSmart::wheelEvent(QWheelEvent* event)
+{
+    QScrollBar& bar = ChooseScrollBar(event->modifiers());
+    const QPoint turn = event->angleDelta();
+    if (bar.orientation() == Qt::Horizontal && std::abs(turn.y()) > std::abs(turn.x())) {
+        // To a scroll bar, Shift would mean whole pages.
+        QWheelEvent sideways(event->position(), event->globalPosition(), event->pixelDelta().transposed(),
+                             turn.transposed(), event->buttons(), Qt::NoModifier, event->phase(),
+                             event->inverted());
+        QCoreApplication::sendEvent(&bar, &sideways);
+    } else {
+        QAbstractScrollArea::wheelEvent(event);
+    }
+    // At the end of the drawing the workbench must not begin to scroll its windows.
+    event->accept();
+}
+
+void CViewSmart::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar& bar = ChooseScrollBar(event->modifiers());
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        return bar.triggerAction(QScrollBar::SliderPageStepSub);
+    case Qt::Key_PageDown:
+        return bar.triggerAction(QScrollBar::SliderPageStepAdd);
+    case Qt::Key_Home:
+        return bar.triggerAction(QScrollBar::SliderToMinimum);
+    case Qt::Key_End:
+        return bar.triggerAction(QScrollBar::SliderToMaximum);
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
 }

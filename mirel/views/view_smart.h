@@ -123,10 +123,15 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void AddFileCommands();
     QSize MeasureExtent();
+    /// What the wheel and the paging keys move: the vertical bar, or the horizontal one with Shift and when
+    /// there is no other.
+    QScrollBar& ChooseScrollBar(Qt::KeyboardModifiers keys) const;
     void PrintTitleAndMap(CorvuGui::TDrawContext& dc);
 
     CFrmSmart& m_frame;

@@ -5,6 +5,7 @@
 #include "corvu/foundation/math/rounding.h"
 #include "corvu/gui/drawing/text_drawing.h"
 #include "mirel/app/app_mirel.h"
+#include "mirel/app/drawing_helpers.h"
 
 #include <algorithm>
 
@@ -214,7 +215,7 @@ void CViewTree::DrawBody(TDrawContext& dc, QSize, TDDSmart& layout)
         return;
     }
 
-    dc.SetPen(GetSysColor(TSysColor::ButtonShadow));
+    dc.SetPen(GetGuideColor());
     dc.SetBrush(QBrush());
     const QRect exposed = dc.GetClipBox();
     for (int row = 0; row < std::ssize(m_rows) && m_rows[row].rect.top() <= exposed.bottom(); ++row) {
@@ -230,7 +231,7 @@ void CViewTree::DrawRow(TDrawContext& dc, int row, const TDDTree& layout) const
     if (!m_flat)
         DrawTreeLines(dc, row);
     if (element.selected)
-        dc.FillRect(rect, GetSysColor(TSysColor::ButtonShadow));
+        dc.FillRect(rect, GetGuideColor());
 
     bool needsConnector = !m_flat && !element.selected;
     TCell cell{element.IsTopLevel(), element.object};

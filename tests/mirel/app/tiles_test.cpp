@@ -73,10 +73,10 @@ TEST(Tiles, PatternsHaveTheirPitchAndKeepTheirPhaseUnderAClip)
     const QImage hatched = PaintTile(workcenter, "");
     EXPECT_EQ(ColorAt(hatched, 0, 0), kBlack);
     EXPECT_EQ(hatched.copy(1, 1, 80, 28), hatched.copy(10, 1, 80, 28));
-    EXPECT_GT(hatched.pixelColor(1, 2).blue(), 200) << "a white line runs from here to the bottom";
+    EXPECT_GT(hatched.pixelColor(1, 2).blue(), 80) << "a pale line runs from here to the bottom";
     const QImage dotted = PaintTile(setup, "");
     EXPECT_EQ(dotted.copy(8, 1, 80, 28), dotted.copy(12, 1, 80, 28));
-    EXPECT_EQ(ColorAt(dotted, 4, 3), kBlack);
+    EXPECT_EQ(ColorAt(dotted, 4, 3), RGB(153, 153, 0)) << "a dot is fainter than a label";
 
     const QRect exposed(37, 11, 30, 12);
     for (const TID& object : {workcenter, setup}) {

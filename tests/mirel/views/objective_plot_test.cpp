@@ -3,6 +3,7 @@
 #include "mirel/model/schedule.h"
 #include "mirel/views/legend_layout.h"
 
+#include <QPolygon>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +71,28 @@ TEST_F(ObjectivePlot, ThreeObjectivesGiveARadarChartThatTurnsClockwiseFromBelow)
     EXPECT_EQ(plot.GetRadarPoint(0, 10), QPoint(0, 427));
     EXPECT_EQ(plot.GetRadarPoint(1, 0), QPoint(-19, -11));
     EXPECT_EQ(plot.GetRadarPoint(2, 20), QPoint(370, -213));
+}
+
+TEST_F(ObjectivePlot, RadarLabelsStayInThePlaneAndOutsideTheLargestPolygon)
+{
+    std::ranges::fill(m_long.m_values, 100);
+    for (int axes = 3; axes <= kObjectiveCount; ++axes) {
+        const TObjectivePlot plot = Plot((1U << axes) - 1);
+        QPolygon largest;
+        for (int axis = 0; axis < axes; ++axis)
+            largest << plot.GetRadarPoint(axis, 100);
+        for (int axis = 0; axis < axes; ++axis) {
+            SCOPED_TRACE(testing::Message() << "axis " << axis << " of " << axes);
+            const QRect label = plot.PlaceRadarLabel(axis, 130);
+            EXPECT_TRUE(QRect(-500, -500, 1000, 1000).contains(label));
+            EXPECT_FALSE(largest.intersects(label));
+        }
+    }
+}
+
+TEST(LegendLayout, HasTheSameProportionsOnPaper)
+{
+    EXPECT_EQ(TLegendLayout({6000, 3000}, {400, 120}, 3, 960).GetEntryRect(0), QRect(3400, 200, 800, 200));
 }
 
 TEST(LegendLayout, LeavesTheLargestSquareAndGrowsASmallArea)

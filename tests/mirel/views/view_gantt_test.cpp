@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace CorvuGui;
 using namespace Testing;
@@ -55,6 +56,34 @@ TEST_F(GanttChart, FitsTheWindowAndZoomsByPowers)
     EXPECT_TRUE(Gantt().verticalScrollBar()->isVisible());
     EXPECT_FALSE(Gantt().horizontalScrollBar()->isVisible());
     EXPECT_EQ(Gantt().viewport()->size(), Gantt().GetClientSize());
+}
+
+TEST_F(GanttChart, WheelAndKeysScrollSidewaysWithShiftOrWhenThereIsNoOtherWay)
+{
+    OpenChart(FlexibleShop(), {400, 140});
+    const auto turnWheel = [](QWidget* over, Qt::KeyboardModifiers keys = {}) {
+        QWheelEvent event({}, {}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, keys, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(over, &event);
+        return Gantt().GetScrollPosition();
+    };
+    Send(ID_GANTT_LONGER);
+    Send(ID_GANTT_LONGER);
+    Send(ID_GANTT_NARROWER);
+    Send(ID_GANTT_NARROWER);
+    const QScrollBar& across = *Gantt().horizontalScrollBar();
+    const int notch = QApplication::wheelScrollLines() * across.singleStep();
+    EXPECT_EQ(turnWheel(Gantt().viewport()), QPoint(notch, 0));
+    EXPECT_EQ(turnWheel(Gantt().parentWidget()), QPoint(2 * notch, 0)) << "over the ruler";
+    QTest::keyClick(&Gantt(), Qt::Key_End);
+    EXPECT_EQ(across.value(), across.maximum());
+
+    while (Gantt().SendCommand(ID_GANTT_WIDER)) {
+    }
+    QTest::keyClick(&Gantt(), Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(turnWheel(Gantt().viewport(), Qt::ShiftModifier),
+              QPoint(QApplication::wheelScrollLines() * across.singleStep(), 0));
+    EXPECT_GT(turnWheel(Gantt().viewport()).y(), 0);
 }
 
 TEST_F(GanttChart, FittingHasLimits)
