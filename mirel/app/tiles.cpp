@@ -202,14 +202,14 @@ void DrawTile(TDrawContext& dc, const TID& object, const QRect& rect, const char
     }
 
     const QString text = label ? ToQString(label) : ToQString(object.m_name);
-    if (text.isEmpty())
-        return;
-    if (highlighted) {
+    QRect textRect = text.isEmpty() ? QRect() : PlaceLabel(dc, rect, text, align);
+    // A change of font is slow, and most tiles of a large chart have no room for a label.
+    if (highlighted && !textRect.isEmpty()) {
         QFont bold = dc.GetFont();
         bold.setBold(true);
         dc.SetFont(bold);
+        textRect = PlaceLabel(dc, rect, text, align);
     }
-    const QRect textRect = PlaceLabel(dc, rect, text, align);
     if (dotted || crossed)
         dc.FillRect(textRect, object.m_color);
     dc.SetTextColor(GetTextColor(object, highlighted));
