@@ -32,6 +32,18 @@ double WholeSecondsSince(std::chrono::steady_clock::time_point start)
     return std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
+/// The message of the exception being handled, of whatever type.
+CString DescribeFailure()
+{
+    try {
+        throw;
+    } catch (const std::exception&) {
+        return Corvu::GetCurrentExceptionMsg();
+    } catch (...) {
+        return AfxLibString(IDS_LIB_UNCLASSIFIED, "");
+    }
+}
+
 } // namespace
 
 void CDlgRun::TShared::SetCurrent(double clicks)
@@ -199,10 +211,8 @@ void CDlgRun::Run2()
     TStatus status = stFailed;
     try {
         RunAndCatch(message, status);
-    } catch (const std::exception&) {
-        message = Corvu::GetCurrentExceptionMsg();
     } catch (...) {
-        message = AfxLibString(IDS_LIB_UNCLASSIFIED, "");
+        message = DescribeFailure();
     }
 
     // Whatever Cleanup does, the status must be published, or the dialog would never close.
@@ -211,10 +221,10 @@ void CDlgRun::Run2()
         Cleanup();
     } catch (const CExcBreak&) {
         // The request came too late for the job.
-    } catch (const std::exception&) {
+    } catch (...) {
         if (status == stDone) {
             status = stFailed;
-            message = Corvu::GetCurrentExceptionMsg();
+            message = DescribeFailure();
         }
     }
     Corvu::Capitalize(message);

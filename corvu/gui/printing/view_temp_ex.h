@@ -27,7 +27,7 @@ public:
 
     /// The margins that the pages are laid out with; not owned, and null at first.
     TMargin* GetMargin() const { return m_margin; }
-    void SetMargin(TMargin* margin) { m_margin = margin; }
+    virtual void SetMargin(TMargin* margin) { m_margin = margin; }
 
 protected:
     /// The owner, which is the view as a widget, gets the actions.

@@ -31,7 +31,7 @@ public:
     TDocumentLink* GetDocument() const { return m_document; }
     void SetDocument(TDocumentLink* document) { m_document = document; }
     /// The print commands are enabled while there are margins.
-    void SetMargin(TMargin* margin);
+    void SetMargin(TMargin* margin) override;
 
     /// Sets the view up, lays it out and fills it. Showing the view does this unless it has been done.
     virtual void OnInitialUpdate();

@@ -34,6 +34,7 @@ public:
     void GoOn() { m_gate.release(); }
 
     std::function<void()> m_job;
+    std::function<void()> m_cleanup = [] {};
     std::atomic<bool> m_cleanedUp = false;
     int m_terminations = 0;
 
@@ -44,6 +45,7 @@ protected:
     void Cleanup() override
     {
         SetComment("cleaning up");
+        m_cleanup();
         m_cleanedUp = true;
     }
 
@@ -203,6 +205,14 @@ TEST_F(DlgRunTest, AFailureIsShownThrownOrSilent)
     m_run.m_job = [] { throw CorvuThread::CExcBreak(); };
     EXPECT_EQ(m_run.DoModal(), IDCANCEL);
     EXPECT_THAT(m_boxes.Take(), IsEmpty());
+}
+
+TEST_F(DlgRunTest, ACleanupThatThrowsStillEndsTheDialog)
+{
+    m_run.m_job = [] {};
+    m_run.m_cleanup = [] { throw 1; };
+    EXPECT_EQ(RunModal(m_run, [&](TDialogDriver&) { AwaitEnd(); }), IDNO);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre("Unclassified "));
 }
 
 TEST_F(DlgRunTest, AWindowlessRunHandsOverItsLog)
