@@ -30,6 +30,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -132,7 +133,8 @@ int CAppMirel::ExitInstance()
     EmptySortedSchedules();
     ResetModel();
     CorvuGui::SetHelpHandler({});
-    return CAppCv::ExitInstance();
+    const int exitCode = CAppCv::ExitInstance();
+    return m_commandLineFailed ? EXIT_FAILURE : exitCode;
 }
 
 void CAppMirel::Prepare()
@@ -156,6 +158,7 @@ void CAppMirel::RunRegistration(bool install)
     try {
         install ? RegisterProgram() : UnregisterShellFileTypes();
     } catch (const CException& exception) {
+        m_commandLineFailed = true;
         unsigned helpId = 0;
         const CString reason = Corvu::GetExceptionMsg(exception, &helpId);
         CorvuGui::AfxMB(reason + '\n' + Corvu::LoadAppString(IDS_CONTACT_DEVELOPERS), helpId);

@@ -50,7 +50,8 @@ public:
     bool InitInstance() override;
     /// Shows the main window with an empty workspace, and asks nothing.
     void StartEmpty();
-    /// Destroys the windows and the model without asking.
+    /// Destroys the windows and the model without asking. Returns the program's exit code, which tells
+    /// whether what the command line asked for has been done.
     int ExitInstance() override;
     /// Installs the file types and resets the plug-in list. Throws `CException`.
     void RegisterProgram();
@@ -203,6 +204,7 @@ private:
     CString m_vendorFolderName;
     /// Until the start-up has ended, the window's place is not stored.
     bool m_started = false;
+    bool m_commandLineFailed = false;
 
     std::array<std::unique_ptr<CDocTmpSmart>, kWindowCount> m_templates;
     std::unique_ptr<CFrmMain> m_mainFrame;

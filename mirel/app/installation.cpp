@@ -3,6 +3,7 @@
 #include "mirel/app/app_mirel.h"
 #include "mirel/app/doc_strings.h"
 #include "mirel/app/pictures.h"
+#include "mirel/app/plugins/plugin_files.h"
 #include "mirel/app/settings_names.h"
 #include "mirel/model/plugin.h"
 
@@ -13,7 +14,7 @@
 #include "platform/safe_file.h"
 #include "platform/text_codec.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -52,12 +53,6 @@ QString DataPath(const char* name)
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + name;
 }
 
-void CreateFolder(const QString& folder)
-{
-    if (!QDir().mkpath(folder))
-        Corvu::ThrowMessage(IDS_CANNOT_CREATE);
-}
-
 void PreparePluginRoot()
 {
     TPluginFolders& folders = PluginFolders();
@@ -65,7 +60,7 @@ void PreparePluginRoot()
         folders.root = ToCString(DataPath(kUserPluginRoot));
         App().WriteMachineString(Setting::kVital, Setting::kPluginRoot, folders.root);
     }
-    CreateFolder(ToQString(folders.root));
+    CreateFolder(folders.root);
 }
 
 TPlugin MakeDefaultPlugin(unsigned index)
@@ -126,7 +121,7 @@ QString FormatDesktopEntry()
 void WriteDataFile(const char* name, const QByteArray& bytes)
 {
     const QString path = DataPath(name);
-    CreateFolder(QFileInfo(path).path());
+    CreateFolder(ToCString(QFileInfo(path).path()));
     CSafeFile file(ToCString(path));
     file.Write(bytes.constData(), bytes.size());
     file.Commit();

@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
@@ -102,12 +103,31 @@ TEST(Process, ConversesOverItsTerminalWithoutEcho)
     EXPECT_EQ(ReadToEnd(*process), "got 5\r\n");
 }
 
-TEST(Process, SeesAProgramThatSelectsOnItsTerminal)
+std::unique_ptr<CProcess> StartWaiter(const std::string& way)
 {
-    // With a time limit, this shell waits in select and reads only when there is something to read.
-    const auto process = StartOnTerminal("exec bash -c 'read -t 600 x'");
-    ASSERT_TRUE(process);
-    EXPECT_TRUE(Eventually([&] { return process->GetInputWait() != EInputWait::No; }));
+    auto process = StartOnTerminal("exec '" TERMINAL_WAITER "' " + way);
+    ReadUntil(*process, "?");
+    return process;
+}
+
+TEST(Process, SeesEachWayOfWaitingForItsTerminal)
+{
+    for (const char* way : {"read", "select", "poll", "epoll"}) {
+        SCOPED_TRACE(way);
+        const auto process = StartWaiter(way);
+        ASSERT_TRUE(Eventually([&] { return process->GetInputWait() != EInputWait::No; }));
+        if (process->GetInputWait() == EInputWait::Perhaps)
+            GTEST_SKIP() << "this system does not tell on what a process sleeps";
+        ASSERT_TRUE(process->WriteTerminal("\r"));
+        EXPECT_EQ(process->Wait(), 0);
+    }
+}
+
+TEST(Process, GuessesAboutASleeperThatCannotBeInspected)
+{
+    const auto process = StartWaiter("secretly");
+    const Testing::TOrdinaryUser user;
+    EXPECT_TRUE(Eventually([&] { return process->GetInputWait() == EInputWait::Perhaps; }));
 }
 
 // The child ignores the terminal's hang-up, and "timeout" moves it to another group.

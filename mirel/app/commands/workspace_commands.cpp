@@ -60,6 +60,11 @@ bool HasExtension(const CString& path, const CString& extension)
     return CorvuIO::GetFileExtension(path).CompareNoCase(extension) == 0;
 }
 
+bool IsAlgorithmPack(const CString& path)
+{
+    return HasExtension(path, GetDocString(IDR_ALGORITHM_PACK, EDocString::FilterExtension));
+}
+
 } // namespace
 
 void CAppMirel::AddWorkspaceCommands()
@@ -188,7 +193,7 @@ bool CAppMirel::OpenWorkspace(const char* path, bool stopAtType)
 
 bool CAppMirel::OpenDocumentFile(const CString& path)
 {
-    if (HasExtension(path, GetDocString(IDR_ALGORITHM_PACK, EDocString::FilterExtension))) {
+    if (IsAlgorithmPack(path)) {
         CDocTmpAlg::OpenDocumentFile(path);
         return false;
     }
@@ -208,7 +213,12 @@ bool CAppMirel::OpenDocumentFile(const CString& path)
 
 bool CAppMirel::OpenCommandLineFile(const CString& path)
 {
-    return OpenWorkspace(path, true) || OpenDocumentFile(path);
+    if (OpenWorkspace(path, true))
+        return true;
+    // A pack gives no document, so the program ends after it even when all went well.
+    const bool pack = IsAlgorithmPack(path);
+    m_commandLineFailed = !(pack ? CDocTmpAlg::OpenDocumentFile(path) : OpenDocumentFile(path));
+    return !pack && !m_commandLineFailed;
 }
 
 void CAppMirel::OnRecentFile(unsigned id)

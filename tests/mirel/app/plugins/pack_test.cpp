@@ -2,6 +2,10 @@
 
 #include "mirel/app/plugins/dlg_run_comp.h"
 #include "mirel/app/plugins/tree_plug.h"
+#include "mirel/app/settings_names.h"
+#include "mirel/views/view_factory.h"
+
+#include <QApplication>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -186,6 +190,31 @@ TEST_F(Packs, ABadOneChangesNothing)
         EXPECT_THAT(FilesBelow(""), ElementsAre("in.alg", "root", "root/old"));
         EXPECT_THAT(StoredNames(), ElementsAre("old"));
     }
+}
+
+TEST_F(Packs, OneOnTheCommandLineEndsTheProgramWithTheOutcome)
+{
+    // The progress dialog may be gone before a script could find it, so only the greetings are closed.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        QWidget* const dialog = QApplication::activeModalWidget();
+        if (dialog && !dynamic_cast<CDlgRunComp*>(dialog))
+            dialog->close();
+    });
+    closer.start(10);
+
+    const auto exitCodeAfter = [this](const std::string& bytes) {
+        App().WriteMachineString(Setting::kVital, Setting::kPluginRoot, m_folder.PathOf("root/").c_str());
+        m_app.reset();
+        m_app = std::make_unique<CAppMirel>(GetViewFactory(),
+                                            std::vector<CString>{m_folder.Write("in.alg", bytes)});
+        EXPECT_FALSE(m_app->InitInstance());
+        return m_app->ExitInstance();
+    };
+    EXPECT_EQ(exitCodeAfter("rubbish"), 1);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre("Invalid file format."));
+    EXPECT_EQ(exitCodeAfter(TPack().Bytes()), 0);
+    EXPECT_THAT(StoredNames(), ElementsAre("Acme\\Solver"));
 }
 
 TEST_F(Packs, OneThatCannotBeInstalledReplacesNoFile)
