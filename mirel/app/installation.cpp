@@ -53,11 +53,18 @@ QString DataPath(const char* name)
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + name;
 }
 
+CString ChooseWritableRoot()
+{
+    const TPluginFolders& folders = PluginFolders();
+    const bool readOnly = folders.root == folders.program && !FileSystem::CanWrite(folders.program);
+    return readOnly ? ToCString(DataPath(kUserPluginRoot)) : folders.root;
+}
+
 void PreparePluginRoot()
 {
     TPluginFolders& folders = PluginFolders();
-    if (folders.root == folders.program && !FileSystem::CanWrite(folders.program)) {
-        folders.root = ToCString(DataPath(kUserPluginRoot));
+    if (const CString root = ChooseWritableRoot(); root != folders.root) {
+        folders.root = root;
         App().WriteMachineString(Setting::kVital, Setting::kPluginRoot, folders.root);
     }
     CreateFolder(folders.root);
@@ -160,6 +167,11 @@ void InstallOnFirstStart()
         App().WriteMachineInt(Setting::kVital, Setting::kInstalled, true);
     else
         InstallDefaultPlugins();
+}
+
+CString GetVendorFolder(const CString& vendor)
+{
+    return ChooseWritableRoot() + vendor + '/';
 }
 
 void RegisterShellFileTypes()

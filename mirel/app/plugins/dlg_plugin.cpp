@@ -7,6 +7,7 @@
 #include "corvu/gui/drawing/wait_cursor.h"
 #include "mirel/app/app_mirel.h"
 #include "mirel/app/file_dialogs.h"
+#include "mirel/app/installation.h"
 #include "mirel/app/pictures.h"
 #include "mirel/app/plugins/plugin_control_ids.h"
 #include "mirel/app/plugins/tree_plug.h"
@@ -260,8 +261,8 @@ bool CDlgPlugin::CopyToVendorFolder()
 {
     const TWaitCursor wait;
     TPlugin moved = m_plugin;
-    moved.m_folder = App().GetVendorFolderName();
-    moved.m_relativeFolder = true;
+    moved.m_folder = GetVendorFolder(App().GetVendorFolderName());
+    moved.MakeFolderRelative();
     try {
         CreateFolder(moved.GetFolder());
         CopyFiles(GetPluginFiles(m_plugin), m_plugin.GetFolder(), moved.GetFolder());

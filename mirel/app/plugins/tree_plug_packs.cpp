@@ -4,6 +4,7 @@
 #include "corvu/foundation/text/exc_message.h"
 #include "corvu/gui/drawing/wait_cursor.h"
 #include "mirel/app/app_mirel.h"
+#include "mirel/app/installation.h"
 #include "mirel/app/plugins/dlg_run_comp.h"
 #include "mirel/app/plugins/pack_file.h"
 #include "mirel/res/plugins_texts.h"
@@ -106,7 +107,7 @@ std::optional<TUnpacked> Unpack(const CString& path, const TPackWorkspace& works
 void Install(const TUnpacked& pack, const TPackWorkspace& workspace)
 {
     const CorvuGui::TWaitCursor wait;
-    const CString folder = PluginFolders().root + pack.header.vendor + '/';
+    const CString folder = GetVendorFolder(pack.header.vendor);
     CreateFolder(folder);
     try {
         CopyFiles(pack.names, workspace.GetWorkingFolder(), folder);
@@ -143,8 +144,8 @@ bool CTreePlug::ImportPack(const CString& path)
     const CString& vendor = pack->header.vendor;
     for (TPlugin& plugin : pack->header.plugins) {
         plugin.m_menuPath = vendor + '\\' + plugin.m_menuPath;
-        plugin.m_folder = vendor;
-        plugin.m_relativeFolder = true;
+        plugin.m_folder = GetVendorFolder(vendor);
+        plugin.MakeFolderRelative();
         InsertIntoTree(plugin);
     }
     if (QTreeWidgetItem* submenu = FindChild(*GetRoot(), vendor))

@@ -141,6 +141,18 @@ TEST_F(Packs, CarryPluginsThatShareAFileAndImportOnlyOnce)
     EXPECT_THAT(m_boxes.Take(), IsEmpty());
 }
 
+TEST_F(Packs, GoToTheUsersDataFolderWhenTheRootIsAReadOnlyProgramFolder)
+{
+    // Not even the superuser can write to a folder that is missing.
+    PluginFolders().root = PluginFolders().program = m_folder.PathOf("program/");
+    Import(TPack().Bytes());
+
+    const fs::path program = fs::path(std::getenv("XDG_DATA_HOME")) / "Orvik/plugins/Acme/run";
+    EXPECT_EQ(Stored().at(0).GetProgramPath().Str(), program.string());
+    EXPECT_TRUE(fs::exists(program));
+    EXPECT_FALSE(m_folder.Has("program"));
+}
+
 TEST_F(Packs, GiveFilesPlainModesAndReplaceLinksInsteadOfFollowingThem)
 {
     fs::create_directory(m_folder.PathOf("root/Acme"));
