@@ -1,5 +1,7 @@
 #include "mirel/app/app_mirel.h"
 
+#include "corvu/foundation/io/files.h"
+#include "corvu/foundation/text/exc_message.h"
 #include "corvu/gui/drawing/wait_cursor.h"
 #include "mirel/app/dialogs/model_check.h"
 #include "mirel/app/doc_tmp_smart.h"
@@ -21,6 +23,9 @@ namespace {
 constexpr char kMachineFile[] = "_user.mch";
 constexpr char kJobFile[] = "_user.job";
 constexpr char kSequenceFile[] = "_user.seq";
+
+/// Room for hundreds of large schedules. Reading what a runaway plug-in wrote would freeze the workbench.
+constexpr std::int64_t kLargestSequenceFile = 64 << 20;
 
 bool ConfirmUnsupportedFeatures(const TPlugin& plugin)
 {
@@ -63,6 +68,8 @@ void ReadSchedules(const CString& folder, int simplifiedObjective, int runningTi
 {
     if (!IsRegularFile(folder + kSequenceFile))
         return;
+    if (CorvuIO::FileSize(folder + kSequenceFile) > kLargestSequenceFile)
+        Corvu::ThrowMessage(IDS_SCHEDULES_TOO_LARGE);
 
     const CorvuGui::TWaitCursor wait;
     const TSimplifiedNamesScope names(simplifiedObjective);

@@ -210,11 +210,15 @@ QTreeWidgetItem& CTreePlug::CopyItem(const QTreeWidgetItem& source, TPlace place
     return *copy;
 }
 
-void CTreePlug::Rename(const QModelIndex& index, const QString& name)
+void CTreePlug::Rename(const QModelIndex& index, QString name)
 {
     QTreeWidgetItem* item = itemFromIndex(index);
     if (!item || name.trimmed().isEmpty())
         return;
+    // The name is checked as it will be stored, where these two characters are separators.
+    name.replace(';', ',');
+    if (!IsPluginItem(*item))
+        name.replace('\\', '/');
     if (!HasSiblingNamed(*item, ToCString(name))) {
         item->setText(0, name);
         return;

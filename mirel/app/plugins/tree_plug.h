@@ -65,5 +65,5 @@ protected:
 
 private:
     static void MarkBold(QTreeWidgetItem& item, bool bold);
-    void Rename(const QModelIndex& index, const QString& name);
+    void Rename(const QModelIndex& index, QString name);
 };

@@ -176,6 +176,16 @@ TEST_F(PluginManager, StaysOpenWhenTheListCannotBeSaved)
     EXPECT_EQ(StoredNames(), m_initialNames);
 }
 
+TEST_F(PluginManager, KeepsASubmenuWholeWhoseNameHoldsSeparators)
+{
+    Manage([](TDialogDriver& manager, const TTreeDriver& tree) {
+        tree.Rename("Folder", "First\\a;b");
+        manager.Click(IDOK);
+    });
+    Manage([](TDialogDriver& manager, const TTreeDriver&) { manager.Click(IDOK); });
+    EXPECT_THAT(StoredNames(), ElementsAre("First", "First/a,b\\Deep\\Inner", "Last"));
+}
+
 TEST_F(PluginManager, AttachesAProgramAndDropsANewPluginThatIsCancelled)
 {
     const std::string program = MakeScript("mine/solver", "true").GetProgramPath().Str();

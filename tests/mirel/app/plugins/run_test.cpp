@@ -144,6 +144,9 @@ TEST_F(PluginRun, AFailureIsReportedOnceAndAddsNothing)
         {"true", "Ready", {kNoSchedules}},
         {"head -c 5000 /bin/sh | tee _user.seq", "Ready", {kNoSchedules}},
         {"mkfifo _user.seq", "Ready", {kNoSchedules}},
+        {"truncate -s 3G _user.seq",
+         "Ready",
+         {"The schedule file of the external algorithm is too large to be read."}},
     };
     for (const auto& [commands, title, messages] : cases) {
         SCOPED_TRACE(commands);
