@@ -1,5 +1,6 @@
 #include "corvu/foundation/text/conversions.h"
 
+#include "corvu/foundation/containers/compare.h"
 #include "corvu/foundation/math/bit_field.h"
 #include "corvu/foundation/math/normal_distribution.h"
 #include "corvu/foundation/math/rounding.h"
@@ -7,13 +8,17 @@
 #include "corvu/foundation/text/date_text.h"
 #include "corvu/foundation/text/scratch_buffers.h"
 #include "corvu/foundation/text/sql_words.h"
+#include "corvu/foundation/text/string_helpers.h"
 #include "corvu/foundation/text/tri_state.h"
 #include "corvu/foundation/threads/thread.h"
+#include "tests/support/comma_locale.h"
 #include "tests/support/thrown_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <latch>
 
@@ -110,6 +115,28 @@ TEST(Conversions, Dates)
     for (const char* bad :
          {"", "3/7", "3/7/2008 14", "3/7/-1", "1/1/1969", "1/1/99999999999999999999", "999999999/1/2000"})
         EXPECT_EQ(refusal(bad, false), message) << bad;
+}
+
+// The interface sets the process locale; texts that files and settings keep must not follow it.
+TEST(Conversions, IgnoreTheLocaleOfTheProcess)
+{
+    const Testing::TDecimalCommaLocale locale;
+    ASSERT_TRUE(locale.IsActive());
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    ASSERT_TRUE(std::isalpha(0xE4));
+
+    EXPECT_EQ(DoubleToStr(1234.5678, 2), "1234.57");
+    EXPECT_EQ(DoubleToStr(-2.5, 0), "-2");
+    EXPECT_EQ(DoubleToStr(100000.25, 12), "100000.25");
+    EXPECT_EQ(DoubleToStr(1e300, 12), "1" + CString('0', 300));
+    EXPECT_EQ(StrToDouble("2.5"), 2.5);
+    EXPECT_TRUE(IsNan(StrToDouble("1,5")));
+    EXPECT_EQ(Testing::ThrownText([] { StrToTime("1/1/1969", false); }),
+              "Date format should be mm/dd/YYYY HH:MM:SS");
+
+    EXPECT_FALSE(IsAlpha("\xE4"));
+    EXPECT_NE(CompareGL("\xC4", "\xE4"), 0);
+    EXPECT_EQ(CString("\xC4Z").MakeLower(), "\xC4z");
 }
 
 TEST(TriState, UndefinedIsNeitherTrueNorFalse)
