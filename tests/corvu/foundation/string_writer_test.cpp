@@ -62,6 +62,8 @@ TEST(StringWriter, EveryByteSurvivesInPiecesOfALine)
 
 TEST(StringWriter, ASurrogatePairSurvivesACut)
 {
+    // A wide character has 16 bits, as the four digits of \X allow.
+    EXPECT_EQ(CStringW(u"\U0001F600").GetLength(), 2);
     TStringWriter writer(10, " ");
     writer.WriteCStr(u"\U0001F600");
     EXPECT_STREQ(writer.GetBuffer(), "\"\\XD83D\"\r\n  \"\\XDE00\"");
