@@ -11,10 +11,11 @@ namespace CorvuGui {
 void CFrmCv::SetView(CViewCv* view)
 {
     setWidget(view);
+    // The limits come first, so that the view's first layout sees the size that it will keep.
+    UpdateSizeLimits();
     if (view)
         view->show();
     UpdateTitle();
-    UpdateSizeLimits();
 }
 
 CViewCv* CFrmCv::GetView() const

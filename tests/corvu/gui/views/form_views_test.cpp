@@ -123,6 +123,7 @@ TEST(FormViewTest, AFrameTakesLimitsAndTitleFromAViewThatComesLater)
     auto* view = new CPanes;
     view->SetDocument(&document);
     frame->SetView(view);
+    EXPECT_EQ(view->m_left->width(), 150);
     frame->resize(10, 10);
     EXPECT_EQ(view->size(), QSize(250, 250));
     EXPECT_EQ(frame->windowTitle(), "Plan");
