@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <gmock/gmock.h>
 
+#include <random>
 #include <thread>
 
 using namespace CorvuGui;
@@ -255,6 +256,43 @@ TEST_F(SuperTextLayoutTest, TheHeadingRepeatsAndABreakKeepsItsStyleToItself)
     EXPECT_THAT(Pages(loaded, 3), ElementsAre("ABC", "AD"));
     loaded.DrawPage(m_dc, {}, 1);
     EXPECT_THAT(loaded.m_drawn, ElementsAre(TSample::TMark{1, 0, true}, TSample::TMark{4, 1, true}));
+}
+
+TEST_F(SuperTextLayoutTest, AMutilatedFormLoadsWholeOrNotAtAll)
+{
+    TSample text;
+    text.SetBold(true);
+    text.Add("Job\tDue\n");
+    text.SetBold(false);
+    text.MarkHeader();
+    text.SetCIText(2);
+    text.Add("J1\t\t5\f\u00e9\a x\n");
+    text.SetMinTabWidth(2, 1.5);
+    text.SetLineSkipCount(2);
+    const std::string form = Saved(text);
+    const std::string pieces = "0123456789abcdefx\"\\[]()= -";
+    std::minstd_rand random(7);
+    for (int round = 0; round < 1000; ++round) {
+        std::string mutilated = form;
+        for (int edit = 0; edit < 2; ++edit) {
+            const std::size_t at = random() % mutilated.size();
+            if (random() % 2 == 0)
+                mutilated.erase(at, 1 + random() % 3);
+            else
+                mutilated.insert(at, 1, pieces[random() % pieces.size()]);
+        }
+        TSample loaded("kept");
+        try {
+            Load(loaded, mutilated);
+        } catch (const Corvu::CExcMessage&) {
+            EXPECT_EQ(Narrow(loaded.ToUnicode()), "kept") << mutilated;
+            continue;
+        }
+        // Whatever was read can be laid out, paged to an end and drawn.
+        for (const int lines : {0, 1, 3})
+            Pages(loaded, lines);
+        EXPECT_FALSE(loaded.ToRtf().IsEmpty()) << mutilated;
+    }
 }
 
 TEST_F(SuperTextLayoutTest, DrawsColoursAndUnderlinesAcrossATabGap)
