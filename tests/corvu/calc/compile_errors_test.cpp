@@ -1,5 +1,7 @@
 #include "tests/corvu/calc/scripts.h"
 
+#include "corvu/foundation/threads/thread.h"
+
 #include <random>
 
 namespace {
@@ -13,6 +15,24 @@ std::string Repeated(const std::string& piece, int count)
     while (count-- > 0)
         text += piece;
     return text;
+}
+
+/// Runs the program on a library thread, which is stopped when the program has not ended soon. A run may end
+/// in a result, a message (the stop's too), and leaves a clean stack.
+void RunOrStop(const TCalculator& program, const std::string& source)
+{
+    const auto thread = CorvuThread::CThread::Start([&] {
+        TRecorder data;
+        TCalcStack stack;
+        try {
+            program.Calculate(data, stack);
+            EXPECT_EQ(stack.GetHeight(), 1) << source;
+        } catch (const Corvu::CExcMessage&) {
+        } catch (const CInvalidArgException&) {
+        }
+    });
+    if (!thread.WaitFor(50))
+        thread.Stop();
 }
 
 TEST(CompileErrors, PointAtTheCurrentLexem)
@@ -85,7 +105,7 @@ TEST(CompileErrors, DeepNestingIsRefusedAndLongTextIsNot)
               "5000");
 }
 
-TEST(CompileErrors, ADamagedProgramCompilesOrGivesAPlacedMessage)
+TEST(CompileErrors, ADamagedProgramRunsOrGivesAPlacedMessage)
 {
     const std::string program =
         R"(float f(int &a, string v[]) { do { switch (a) { case 1: break; default: return 1.5e1; } }
@@ -99,6 +119,8 @@ TEST(CompileErrors, ADamagedProgramCompilesOrGivesAPlacedMessage)
         TCalculator commands;
         const std::string failure = FailureOf([&] { compiler.CompileCode(source.c_str(), commands); });
         EXPECT_TRUE(failure.empty() || failure.starts_with("Line ")) << source;
+        if (failure.empty())
+            RunOrStop(commands, source);
     }
 }
 
