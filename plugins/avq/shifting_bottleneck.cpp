@@ -74,7 +74,8 @@ TBottleneck FindBottleneck(const TGraph& graph, bool solve_with_deadlines, std::
 
 TResult VQD_GLS1(const TInstance& instance, TRandom& random, std::ostream& console)
 {
-    TGraph graph(instance);
+    // The graph sets aside the work lists of its evaluation once, for the whole run.
+    TGraph graph = GuardMemory("Memory problems , longest .... \n", [&] { return TGraph(instance); });
     TSearchLimits limits;
     limits.poolDepth = Magnitude(instance.OperationCount());
     limits.maxDepth = kDepthFactor * limits.poolDepth;
