@@ -97,6 +97,8 @@ void TSequence::ReadOper(const char* value)
     if (operation->m_working.hold != kHoldNotRead)
         ThrowBadOperation(m_machine->m_name, EKind::Machine);
     m_operations.Add(operation);
-    // Text that is no number gives the undefined integer, which is negative.
-    operation->m_working.hold = std::max(Corvu::StrToInt(fields.ReadStr()), 0);
+    // Text that is no number gives the undefined integer, which is negative. Most operations have no hold,
+    // and sparing them the conversion's failure makes a long file load several times faster.
+    const CString hold = fields.ReadStr();
+    operation->m_working.hold = hold.IsEmpty() ? 0 : std::max(Corvu::StrToInt(hold), 0);
 }
