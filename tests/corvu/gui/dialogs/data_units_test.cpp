@@ -64,6 +64,8 @@ TEST(DataUnits, ARefusedValueKeepsTheDialogOpenAndStoresNothing)
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(std::tuple(dialog.share, dialog.limited, dialog.limit), std::tuple(0.125, false, 4));
     EXPECT_EQ(StoredText("Share"), "absent");
+    EXPECT_EQ(StoredInt("Limited"), NanI);
+    EXPECT_EQ(StoredInt("Limit"), NanI);
 }
 
 TEST(DataUnits, OkStoresTheNeededUnitsAndZeroesTheOthers)
