@@ -1,11 +1,13 @@
 #include "tests/mirel/app/plugins/plugin_fixture.h"
 
+#include "corvu/foundation/io/folders.h"
 #include "mirel/app/plugins/console_view.h"
 #include "tests/support/program_run.h"
 
 #include <QTest>
 #include <QTextBlock>
 
+#include <filesystem>
 #include <fstream>
 
 using namespace Testing;
@@ -161,6 +163,24 @@ TEST_F(PluginRun, AFailureIsReportedOnceAndAddsNothing)
 
     EXPECT_THAT(ScheduleNames(), IsEmpty());
     EXPECT_THAT(Title(kSequence), testing::Not(HasSubstr("*")));
+    EXPECT_EQ(GetSimplifiedNames(), 0);
+}
+
+TEST_F(PluginRun, NoRoomForTheExchangeFilesIsReportedAndNothingStarts)
+{
+    // A file in the temporary folder's place stops even a user who may write everywhere.
+    const std::filesystem::path temporary = std::filesystem::path(CorvuIO::GetTmpPath().Str()).parent_path();
+    const std::filesystem::path aside = temporary.string() + ".aside";
+    std::filesystem::rename(temporary, aside);
+    std::ofstream(temporary) << "in the way";
+    Store({MakeScript("never", R"(touch "${0%/*}/ran")")});
+    Command(kFirstPluginCommand);
+    std::filesystem::remove(temporary);
+    std::filesystem::rename(aside, temporary);
+
+    EXPECT_THAT(m_boxes.Take(), ElementsAre("Cannot create a file or directory."));
+    EXPECT_FALSE(m_folder.Has("ran"));
+    EXPECT_THAT(ScheduleNames(), IsEmpty());
     EXPECT_EQ(GetSimplifiedNames(), 0);
 }
 
