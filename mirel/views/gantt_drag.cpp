@@ -173,13 +173,12 @@ void TGanttDrag::DrawMarker(TDrawContext& dc) const
         marker.lineTo(end + QPointF(kMarkerFork, rise));
     }
 
+    // Inverting what lies below shows the marker on any tile, ground or palette. One path, because strokes
+    // that overlap would invert each other back.
     const TDCStateSaver saver(dc);
     QPainter& painter = dc.GetPainter();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // It mostly stands on the border of a tile, from which a rim of the ground sets it off.
-    dc.SetPen(GetSysColor(TSysColor::ButtonFace), kMarkerPenWidth + 2);
-    painter.strokePath(marker, dc.GetPen());
-    dc.SetPen(GetColorAutoFg(dc), kMarkerPenWidth);
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    dc.SetPen(kWhite, kMarkerPenWidth);
     painter.strokePath(marker, dc.GetPen());
 }
 
