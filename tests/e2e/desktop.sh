@@ -4,6 +4,7 @@
 
 readonly patience=90 # seconds for any one thing to happen
 readonly screen_width=1024 screen_height=768
+readonly main_window='ORVIK - flexible job-shop scheduling system'
 
 ### Steps, waiting and failing
 
@@ -116,13 +117,16 @@ close_desktop() {
     rm -rf "$scratch"
 }
 
+# The arguments that the workbench starts with, a file in the user's home for one.
+command_line=()
+
 # Nothing of the caller's desktop reaches the workbench, least of all a real printer.
 start_workbench() {
     env -i -C "$home" PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
         XDG_CONFIG_DIRS="$scratch/no-settings" XDG_RUNTIME_DIR="$scratch/run" TMPDIR="$scratch/run" \
         CUPS_SERVER="$scratch/no-printers" DBUS_SESSION_BUS_ADDRESS=disabled: \
         ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-        "${as_user[@]}" setpriv --pdeathsig KILL "$prefix/bin/Mirel" &>>"$scratch/Mirel.log" &
+        "${as_user[@]}" setpriv --pdeathsig KILL "$prefix/bin/Mirel" "${command_line[@]}" &>>"$scratch/Mirel.log" &
     workbench=$!
 }
 
@@ -200,4 +204,47 @@ shows_area() {
     local stretch
     printf -v stretch '%*s' "$2" ''
     (($(screen_rows | grep -cF "${stretch// / $1}") >= $3))
+}
+
+### The workbench's menus, files and printouts
+
+# menu MNEMONIC KEY...
+menu() {
+    await_window "$main_window"
+    press "alt+$1" "${@:2}"
+}
+
+quit() {
+    menu w x
+    await_clean_exit
+}
+
+# print_window PLACE TITLE FILE: the place is that in the Window menu.
+print_window() {
+    menu n "$1"
+    menu f p
+    await_window "Print: $2"
+    accept
+    await_window 'Print to File'
+    write "$3"
+    accept
+    await "the whole of $3" is_whole_pdf "$3"
+}
+
+squeeze() { tr -d '\r\f' | awk 'NF { $1 = $1; print }'; }
+saved_text() { squeeze <"$home/$1"; }
+is_whole_pdf() { pdfinfo "$home/$1" &>/dev/null; }
+pdf_text() { pdftotext -layout "$home/$1" - | squeeze; }
+
+# saved_records FILE KEY FIELD...: a line for each record, with its ID and the values of these fields.
+saved_records() {
+    saved_text "$1" | awk -F ': ' -v key="$2" -v fields=" ${*:3} " '
+        $1 == key { printf "%s%s:", (records++ ? "\n" : ""), $2 }
+        index(fields, " " $1 " ") { printf " %s", $2 }'
+}
+
+# printed_values SCHEDULE: its objective values in the printed Log Book, after the running time.
+printed_values() {
+    pdf_text log.pdf | awk -v id="$1" 'index($0, id) == 1 { print substr($0, length(id) + 1) }' | xargs |
+        cut -d ' ' -f 2-
 }
