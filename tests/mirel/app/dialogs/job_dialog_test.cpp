@@ -301,6 +301,23 @@ TEST_F(OperationDialog, EditingStaysInsideTheRouteAndKeepsSomeTime)
     EXPECT_EQ(RouteOf("J1"), "W2;0;A W3;8;D");
 }
 
+TEST_F(OperationDialog, EditingShowsTheOperationAndNotTheValuesKeptForAdding)
+{
+    MakeShop(EShopType::Job, 2);
+    TJob& job = AddJob("J1", {{"W1", 3, 'B'}});
+    App().WriteUserString("DefaultOp", "Wkc", "W2");
+    App().WriteUserString("DefaultOp", "Processing", "7");
+    App().WriteUserString("DefaultOp", "Status", "C");
+    CDlgAddOper dialog(*job.m_route[0]);
+    RunModal(dialog, [](TDialogDriver& operation) {
+        EXPECT_EQ(operation.Text(IDC_WORKCENTER) + ";" + operation.Text(IDC_PROCESSING_TIME) + ";" +
+                      operation.Text(IDC_STATUS),
+                  "W1;3;B");
+        operation.Click(IDOK);
+    });
+    EXPECT_EQ(RouteOf("J1"), "W1;3;B");
+}
+
 TEST_F(OperationDialog, ProposesTheLastWorkcenterUnlessTheJobVisitsIt)
 {
     MakeShop(EShopType::Job, 4);
