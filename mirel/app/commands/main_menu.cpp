@@ -83,8 +83,6 @@ void CMainMenu::CreateCommonMenus()
         rules->addAction(m_actions.Get(id));
     m_heuristicMenu = m_scheduleMenu->addMenu("&Heuristic");
     m_logMenu = m_scheduleMenu->addMenu("&Log");
-    m_logMenu->addAction(m_actions.Get(ID_WINDOW_LOG_BOOK));
-    m_logMenu->addSeparator();
     m_actions.AddTo(*m_scheduleMenu, {kSeparator, ID_MANUAL_ENTRY});
     OnOpening(m_scheduleMenu, [this] {
         FillHeuristicMenu();
@@ -172,8 +170,16 @@ void CMainMenu::FillHeuristicMenu()
 
 void CMainMenu::FillLogMenu()
 {
-    DeleteItems(*m_logMenu, ID_LOG_FIRST, ID_LOG_LAST);
+    m_logMenu->clear();
+    // Beside the schedules the window goes by its name, not by its number in the Window menu.
+    QAction* logBook = m_actions.CreateItem(ID_WINDOW_LOG_BOOK, "&Log Book", *m_logMenu);
+    logBook->setIcon(LoadCommandPicture(ID_WINDOW_LOG_BOOK));
+    m_logMenu->addAction(logBook);
+    m_logMenu->addSeparator();
+
     m_logMenu->setEnabled(ActiveSchedule() != nullptr);
+    if (!ActiveSchedule())
+        return;
     unsigned id = ID_LOG_FIRST;
     for (const TSchedule* schedule : Schedules()) {
         if (id <= ID_LOG_LAST)

@@ -3,6 +3,7 @@
 #include "tests/support/app/workbench.h"
 
 #include <QAction>
+#include <QMenu>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -146,6 +147,20 @@ TEST_F(ScheduleCommands, SchedulesAreSortedByAnObjective)
         return schedule->m_values[kTotalWeightedTardiness];
     }));
     EXPECT_EQ(FindAction(ID_SCHEDULE_SORT_LAST)->statusTip(), "Sort schedules by Total Weighted Tardiness");
+}
+
+TEST_F(ScheduleCommands, TheLogMenuNamesTheLogBookAndListsTheSchedulesInTheirOwnOrder)
+{
+    for (const ERule rule : {ERule::SPT, ERule::EDD, ERule::LPT})
+        Command(Rule(rule));
+    Command(kLogBook, ID_SCHEDULE_SORT_NAME);
+    Command(ID_LOG_FIRST + 1);
+
+    const auto& log = dynamic_cast<const QMenu&>(*FindAction(ID_LOG_FIRST)->parent());
+    std::string items;
+    for (const QAction* item : log.actions())
+        items += item->isSeparator() ? "|" : item->text().toStdString() + (item->isChecked() ? "* " : " ");
+    EXPECT_EQ(items, "&Log Book* |SPT EDD* LPT ");
 }
 
 TEST_F(ScheduleCommands, GenericNamesReachMachinesAndOperations)
