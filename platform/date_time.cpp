@@ -51,8 +51,6 @@ double COleDateTimeSpan::GetTotalSeconds() const
 
 CString COleDateTimeSpan::Format(const char* pattern) const
 {
-    if (m_status == null)
-        return {};
     const std::int64_t seconds = std::llround(GetTotalSeconds());
     return FillPattern(pattern, {{'D', seconds / kSecondsPerDay, 1},
                                  {'H', seconds / 3600 % 24, 2},

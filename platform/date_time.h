@@ -6,32 +6,27 @@
 #include <cstdint>
 #include <ctime>
 
-/// A length of time in days, or null.
+/// A length of time in days.
 class COleDateTimeSpan
 {
 public:
-    enum EStatus { valid, null };
-
     constexpr COleDateTimeSpan() = default;
     COleDateTimeSpan(int days, int hours, int minutes, double seconds);
 
-    EStatus GetStatus() const { return m_status; }
-    void SetStatus(EStatus status) { m_status = status; }
     double GetTotalSeconds() const;
 
-    /// Rounds to whole seconds and fills in %D (days), %H, %M, %S and %%. A null span gives no text.
+    /// Rounds to whole seconds and fills in %D (days), %H, %M, %S and %%.
     CString Format(const char* pattern) const;
 
 private:
     double m_days = 0;
-    EStatus m_status = valid;
 };
 
 /// A local date and time of the years 100 to 9999, to the second.
 class COleDateTime
 {
 public:
-    enum EStatus { valid, invalid, null };
+    enum EStatus { valid, invalid };
 
     /// Day 0 of the numbering: 30 December 1899, 00:00:00.
     constexpr COleDateTime() = default;
@@ -41,7 +36,6 @@ public:
     static COleDateTime GetCurrentTime();
 
     EStatus GetStatus() const { return m_status; }
-    void SetStatus(EStatus status) { m_status = status; }
 
     int GetYear() const { return Fields().tm_year + 1900; }
     int GetMonth() const { return Fields().tm_mon + 1; }

@@ -14,7 +14,7 @@ inline constexpr COleDateTimeSpan odtsZero;
 /// over, or refused when strict.
 COleDateTime StrToTime(const char* text, bool strict);
 
-/// "03/07/2008 14:05:09"; empty for a null date and for odtZero.
+/// "03/07/2008 14:05:09"; empty for a date that is not valid and for odtZero.
 CString TimeToStr(const COleDateTime& time);
 
 } // namespace Corvu
