@@ -55,12 +55,6 @@ CString GetRuleShortName(ERule rule)
     return prompt.Mid(prompt.Find('\n') + 1);
 }
 
-CString GetRuleLongName(ERule rule)
-{
-    const CString prompt = RulePrompt(rule);
-    return prompt.Left(prompt.Find('\n'));
-}
-
 double GetPriority(ERule rule, const TOperation& operation, const TSequence& sequence)
 {
     const TJob& job = *operation.m_job;

@@ -13,8 +13,6 @@ inline constexpr ERule kAllRules[] = {ERule::ATCS, ERule::EDD, ERule::MS,   ERul
 
 /// Such as "EDD".
 CString GetRuleShortName(ERule rule);
-/// Such as "Earliest Due Date rule".
-CString GetRuleLongName(ERule rule);
 
 /// How the rule ranks the operation as the next one of the sequence: the smallest value goes first. A
 /// division by zero gives an infinity or a NaN.

@@ -29,7 +29,7 @@ TEST_F(Scheduling, TheEightRules)
     };
     for (const auto& [first, second, objectives] : cases) {
         for (const ERule rule : {first, second})
-            EXPECT_EQ(ObjectivesOf(Build(rule)), objectives) << GetRuleLongName(rule);
+            EXPECT_EQ(ObjectivesOf(Build(rule)), objectives) << GetRuleShortName(rule);
     }
     EXPECT_EQ(OrderOf(Build(ERule::EDD)), "J2 J1 J3 / J2 J1 J3");
 }
