@@ -133,12 +133,6 @@ bool TPlugin::LoadFromRegistry(int index)
     return true;
 }
 
-bool TPlugin::SaveToRegistry(int index) const
-{
-    Corvu::CAppCv* app = Corvu::CAppCv::GetCurrent();
-    return app && app->WriteMachineString(kListSection, EntryName(index), FormatRecord());
-}
-
 void TPlugin::ClearRegistryList()
 {
     ReplaceRegistryList({});

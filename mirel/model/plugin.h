@@ -54,8 +54,6 @@ public:
 
     /// False past the end of the list. Throws as `ParseRecord`.
     bool LoadFromRegistry(int index);
-    /// False when the settings cannot be written.
-    bool SaveToRegistry(int index) const;
     static void ClearRegistryList();
     /// Replaces the whole list in one step; on false the old list stays.
     static bool ReplaceRegistryList(const std::vector<TPlugin>& plugins);

@@ -68,10 +68,10 @@ TEST_F(Plugins, TheListIsKeptInTheSettings)
 {
     Corvu::CAppCv app("Mirel");
     app.SetRegistryKey("Tests");
-    ASSERT_TRUE(TPlugin::ReplaceRegistryList({m_plugin}));
-    m_plugin.m_environments = 1 << 4;
-    ASSERT_TRUE(m_plugin.SaveToRegistry(1));
-    EXPECT_EQ(app.GetMachineString("Algorithms", "001").Str(), m_plugin.FormatRecord().Str());
+    TPlugin flexibleOnly = m_plugin;
+    flexibleOnly.m_environments = 1 << 4;
+    ASSERT_TRUE(TPlugin::ReplaceRegistryList({m_plugin, flexibleOnly}));
+    EXPECT_EQ(app.GetMachineString("Algorithms", "001").Str(), flexibleOnly.FormatRecord().Str());
 
     TPlugin loaded;
     EXPECT_TRUE(loaded.LoadForCommand(kFirstPluginCommand));
