@@ -2,8 +2,8 @@
 
 #include "mirel/model/model.h"
 #include "mirel/model/record/record_line.h"
+#include "mirel/model/record_gatherer.h"
 #include "mirel/model/record_keys.h"
-#include "mirel/model/token_set.h"
 
 #include "corvu/foundation/text/exc_message.h"
 #include "mirel/res/model_texts.h"
@@ -39,15 +39,12 @@ void CheckLastJobHasWork()
         Corvu::ThrowMessage(IDS_JOB_WITHOUT_OPERATIONS, job->m_name);
 }
 
-class TJobFileReader
+class TJobFileReader : TRecordGatherer
 {
 public:
     void Read(CArchive& archive)
     {
-        CString key, value;
-        while (!ReadRecordLine(archive, key, value))
-            TakeLine(key, value);
-        CloseRecord();
+        ReadLines(archive);
         CheckLastJobHasWork();
     }
 
@@ -59,7 +56,7 @@ public:
     }
 
 private:
-    void TakeLine(const char* key, const char* value)
+    void TakeLine(const char* key, const char* value) override
     {
         if (EqualNoCase(key, kKeyShop))
             SetShopType(ParseShopType(value));
@@ -71,19 +68,12 @@ private:
             m_record.SetAt(key, value);
     }
 
-    void StartRecord(const char* key, const char* value)
-    {
-        CloseRecord();
-        m_record.SetAt(key, value);
-    }
-
-    void CloseRecord()
+    void TakeRecord() override
     {
         if (m_record.HasKey(m_jobKey))
             AddJob();
         else if (m_record.HasKey(kKeyOperation))
             AddOperation();
-        m_record.RemoveAll();
     }
 
     void AddJob()
@@ -108,7 +98,6 @@ private:
     }
 
     const CString m_jobKey = TID::GetKindNameOf(EKind::Job);
-    TTokenSet2 m_record;
     TJob* m_newestJob = nullptr; ///< of this file
 };
 

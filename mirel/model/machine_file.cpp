@@ -2,7 +2,7 @@
 
 #include "mirel/model/model.h"
 #include "mirel/model/record/record_line.h"
-#include "mirel/model/token_set.h"
+#include "mirel/model/record_gatherer.h"
 
 #include "corvu/foundation/text/exc_message.h"
 #include "corvu/foundation/text/messages.h"
@@ -22,19 +22,13 @@ bool IsOrdinaryKey(const char* key)
     return EqualNoCase(key, kKeyOrdinary) || EqualNoCase(key, kKeyOrdinaryAlias);
 }
 
-class TMachineFileReader
+class TMachineFileReader : TRecordGatherer
 {
 public:
-    void Read(CArchive& archive)
-    {
-        CString key, value;
-        while (!ReadRecordLine(archive, key, value))
-            TakeLine(key, value);
-        CloseRecord();
-    }
+    void Read(CArchive& archive) { ReadLines(archive); }
 
 private:
-    void TakeLine(const char* key, const char* value)
+    void TakeLine(const char* key, const char* value) override
     {
         if (EqualNoCase(key, kKeyFlexible))
             SetFlexibleMode(true);
@@ -48,19 +42,12 @@ private:
             m_record.SetAt(key, value);
     }
 
-    void StartRecord(const char* key, const char* value)
-    {
-        CloseRecord();
-        m_record.SetAt(key, value);
-    }
-
-    void CloseRecord()
+    void TakeRecord() override
     {
         if (m_record.HasKey(m_workcenterKey))
             AddWorkcenter();
         else if (m_record.HasKey(m_machineKey))
             AddMachine();
-        m_record.RemoveAll();
     }
 
     void AddWorkcenter() const
@@ -85,7 +72,6 @@ private:
     const CString m_workcenterKey = TID::GetKindNameOf(EKind::Workcenter);
     const CString m_workcenterAlias = Corvu::AfxString(IDS_WORD_WORKSTATION);
     const CString m_machineKey = TID::GetKindNameOf(EKind::Machine);
-    TTokenSet2 m_record;
 };
 
 void ReadMachinePark(CArchive& archive)
