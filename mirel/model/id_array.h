@@ -4,23 +4,26 @@
 
 #include "corvu/foundation/containers/keyed_array.h"
 
+#include <memory>
+#include <utility>
+
 /// A list of named objects, searched by name without regard to case (`FindKey`). Only the `Destroy...`
 /// calls delete elements; destroying the list does not.
 template <class T>
 class TIDArray : public Corvu::CKeyedStrArray<T>
 {
 public:
-    /// Appends the object, or puts it in the place of the element of its name, which is destroyed.
-    /// Returns its index.
-    int AddOrReplace(T* object)
+    /// Appends the object, or puts it in the place of the element of its name. Hands that element back,
+    /// so that it may outlive whatever still shows it; null when there was none, or it was the object.
+    std::unique_ptr<T> AddOrReplace(T* object)
     {
         const int index = this->Quarry(object->m_name, nullptr);
-        if (index < 0)
-            return this->Add(object);
-        if ((*this)[index] != object)
-            delete (*this)[index];
-        (*this)[index] = object;
-        return index;
+        if (index < 0) {
+            this->Add(object);
+            return nullptr;
+        }
+        T* replaced = std::exchange((*this)[index], object);
+        return std::unique_ptr<T>(replaced != object ? replaced : nullptr);
     }
 
     /// Steps the name on until no element bears it.

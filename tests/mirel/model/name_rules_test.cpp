@@ -74,9 +74,11 @@ TEST_F(NameRules, ListsFindByNameOrTrailingNumber)
     for (const char* missing : {"Job003", "Job", "", "99999999999"})
         EXPECT_EQ(Jobs().FindByTrailingNumber(missing), nullptr) << missing;
 
-    EXPECT_EQ(Jobs().AddOrReplace(new TJob("j2")), 1);
-    EXPECT_EQ(Jobs().AddOrReplace(Jobs()[1]), 1);
-    EXPECT_EQ(Jobs().AddOrReplace(new TJob("K")), 3);
+    const TJob* j2 = Jobs()[1];
+    const std::unique_ptr<TJob> replaced = Jobs().AddOrReplace(new TJob("j2"));
+    EXPECT_EQ(replaced.get(), j2);
+    EXPECT_EQ(Jobs().AddOrReplace(Jobs()[1]), nullptr);
+    EXPECT_EQ(Jobs().AddOrReplace(new TJob("K")), nullptr);
     EXPECT_EQ(NamesOf(Jobs()), "J1,j2,J3,K");
 }
 
