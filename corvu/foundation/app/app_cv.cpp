@@ -87,11 +87,6 @@ bool CAppCv::ReplaceMachineSection(const char* section, const TRegValues& values
     return SectionKey(kMachine, section).ReplaceValues(values);
 }
 
-bool CAppCv::ReplaceUserSection(const char* section, const TRegValues& values)
-{
-    return SectionKey(kUser, section).ReplaceValues(values);
-}
-
 CString CAppCv::GetMachineString(const char* section, const char* entry, const char* fallback) const
 {
     return GetRegValueStr(SectionKey(kMachine, section), entry, fallback);

@@ -58,7 +58,6 @@ public:
 
     /// Makes these the only values of the section, in one step: on failure the old ones all stay.
     bool ReplaceMachineSection(const char* section, const TRegValues& values);
-    bool ReplaceUserSection(const char* section, const TRegValues& values);
 
     virtual CString GetMachineString(const char* section, const char* entry,
                                      const char* fallback = nullptr) const;
