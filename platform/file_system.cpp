@@ -1,5 +1,9 @@
 #include "platform/file_system.h"
 
+#include "platform/text_codec.h"
+
+#include <QStandardPaths>
+
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -111,6 +115,11 @@ CString ProgramFile()
 {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).string();
+}
+
+CString DocumentsFolder()
+{
+    return ToCString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 } // namespace FileSystem

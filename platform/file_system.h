@@ -40,4 +40,7 @@ CString PrivateFolderIn(const CString& parent);
 /// The running program's file; empty when the system does not tell.
 CString ProgramFile();
 
+/// The user's folder for documents, as the desktop's list of user folders names it; it may not exist.
+CString DocumentsFolder();
+
 } // namespace FileSystem

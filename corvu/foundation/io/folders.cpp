@@ -6,8 +6,6 @@
 #include "corvu/res/foundation_texts.h"
 #include "platform/file_system.h"
 
-#include <QStandardPaths>
-
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -39,7 +37,7 @@ CString FindTmpPath()
 
 CString FindUserPath()
 {
-    CString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    CString folder = FileSystem::DocumentsFolder();
     return CheckDirectory(folder) ? folder : CString();
 }
 
