@@ -140,7 +140,10 @@ TDispatch LookAheadRule(const TProblem& problem, const TMachineTable& table,
         const TPlacement placement = EarliestPlacement(table, candidate, countSetups);
         const double score =
             ScoreOfStart(present, release, operation, placement.completion - operation.processingTime);
-        const bool better = NearlyEqual(score, bestScore) ? candidate.due < bestDue : score > bestScore;
+        // Within the tolerance the smaller due start wins; beyond it the score must be higher, or lower by
+        // the tolerance itself and no more.
+        const bool better =
+            score >= bestScore - kTolerance && (!NearlyEqual(score, bestScore) || candidate.due < bestDue);
         if (better || !decision.operation) {
             decision = {&operation, placement.machine, true};
             bestScore = score;
