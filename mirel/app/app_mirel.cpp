@@ -13,7 +13,6 @@
 #include "mirel/app/pictures.h"
 #include "mirel/app/settings_names.h"
 #include "mirel/model/plugin.h"
-#include "mirel/model/signal_beep.h"
 
 #include "corvu/foundation/app/guard.h"
 #include "corvu/foundation/io/folders.h"
@@ -150,7 +149,6 @@ void CAppMirel::Prepare()
 
     QApplication::setWindowIcon(LoadPicture("orvik"));
     CorvuGui::SetHelpHandler(CHelpWindow::ShowContext);
-    SetBeepHandler([](bool) { QApplication::beep(); });
 }
 
 void CAppMirel::RunRegistration(bool install)

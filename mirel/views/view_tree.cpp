@@ -5,8 +5,8 @@
 #include "corvu/foundation/app/guard.h"
 #include "corvu/gui/drawing/rect_edges.h"
 #include "mirel/app/doc_smart.h"
+#include "mirel/app/signal_beep.h"
 #include "mirel/model/model.h"
-#include "mirel/model/signal_beep.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -5,7 +5,7 @@
 #include "mirel/app/app_mirel.h"
 #include "mirel/app/dialogs/control_ids.h"
 #include "mirel/app/pictures.h"
-#include "mirel/model/signal_beep.h"
+#include "mirel/app/signal_beep.h"
 #include "platform/text_codec.h"
 #include "ui_job_window.h"
 

@@ -3,7 +3,7 @@
 #include "corvu/gui/controls/lst_owner.h"
 #include "corvu/gui/dialogs/data_units.h"
 #include "mirel/app/dialogs/control_ids.h"
-#include "mirel/model/signal_beep.h"
+#include "mirel/app/signal_beep.h"
 
 using namespace CorvuGui;
 

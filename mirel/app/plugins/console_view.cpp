@@ -1,7 +1,7 @@
 #include "mirel/app/plugins/console_view.h"
 
 #include "corvu/gui/drawing/text_drawing.h"
-#include "mirel/model/signal_beep.h"
+#include "mirel/app/signal_beep.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

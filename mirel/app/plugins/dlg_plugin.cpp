@@ -11,7 +11,7 @@
 #include "mirel/app/pictures.h"
 #include "mirel/app/plugins/plugin_control_ids.h"
 #include "mirel/app/plugins/tree_plug.h"
-#include "mirel/model/signal_beep.h"
+#include "mirel/app/signal_beep.h"
 #include "mirel/res/app_texts.h"
 #include "mirel/res/dialogs_texts.h"
 #include "mirel/res/plugins_texts.h"

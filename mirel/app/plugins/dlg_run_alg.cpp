@@ -2,8 +2,8 @@
 
 #include "corvu/foundation/text/conversions.h"
 #include "mirel/app/plugins/plugin_control_ids.h"
+#include "mirel/app/signal_beep.h"
 #include "mirel/model/plugin.h"
-#include "mirel/model/signal_beep.h"
 #include "platform/process.h"
 #include "platform/text_codec.h"
 

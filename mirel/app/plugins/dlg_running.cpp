@@ -3,7 +3,7 @@
 #include "corvu/foundation/app/guard.h"
 #include "corvu/foundation/text/conversions.h"
 #include "mirel/app/plugins/plugin_control_ids.h"
-#include "mirel/model/signal_beep.h"
+#include "mirel/app/signal_beep.h"
 #include "mirel/res/plugins_texts.h"
 #include "platform/process.h"
 #include "platform/text_codec.h"

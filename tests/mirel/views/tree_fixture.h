@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mirel/model/signal_beep.h"
+#include "mirel/app/signal_beep.h"
 #include "mirel/views/view_tree.h"
 #include "tests/mirel/views/view_fixture.h"
 
@@ -15,11 +15,8 @@ class TTreeTest : public TViewTest
 protected:
     using TRows = std::vector<int>;
 
-    TTreeTest()
-    {
-        SetBeepHandler([this](bool) { ++m_beeps; });
-    }
-    ~TTreeTest() override { SetBeepHandler({}); }
+    /// The beeps that sounded since the test began.
+    int Beeps() const { return GetBeepCount() - m_beepsBefore; }
 
     void ShowTree(EWindow window, QSize size = {600, 300}) { m_tree = &Show<CViewTree>(window, size); }
 
@@ -90,7 +87,7 @@ protected:
     }
 
     CViewTree* m_tree = nullptr;
-    int m_beeps = 0;
+    const int m_beepsBefore = GetBeepCount();
 };
 
 } // namespace Testing

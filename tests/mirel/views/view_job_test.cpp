@@ -148,7 +148,7 @@ TEST_F(ViewJob, AJobGoesWithItsLastOperationAndANewOneFollowsTheSelected)
     App().UpdateData(kJobPool, true);
     Click(1);
     Press(Qt::Key_Delete);
-    EXPECT_EQ(m_beeps, 1);
+    EXPECT_EQ(Beeps(), 1);
 }
 
 } // namespace

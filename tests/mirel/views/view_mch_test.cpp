@@ -32,7 +32,7 @@ TEST_F(ViewMch, OrdinaryWorkcentersAreAFlatListAndOneAlwaysStays)
     Click(1, Qt::ShiftModifier);
     const TDialogScript noDialogs;
     Press(Qt::Key_Delete);
-    EXPECT_EQ(m_beeps, 1);
+    EXPECT_EQ(Beeps(), 1);
     EXPECT_EQ(GetNames(), "M1 M2");
 }
 

@@ -70,14 +70,14 @@ TEST_F(ViewTree, ArrowKeysSkipHiddenRowsAndKeepTheSelectionInSight)
     ShowTree(kMachinePark, {600, 70});
     Press(Qt::Key_Return);
     Press(Qt::Key_Delete);
-    EXPECT_EQ(m_beeps, 2);
+    EXPECT_EQ(Beeps(), 2);
 
     ClickExpandBox(0);
     Press(Qt::Key_Up);
     EXPECT_EQ(GetSelected(), TRows{6});
     EXPECT_EQ(m_tree->GetScrollPosition().y(), m_tree->verticalScrollBar()->maximum());
     Press(Qt::Key_Down);
-    EXPECT_EQ(m_beeps, 3);
+    EXPECT_EQ(Beeps(), 3);
     for (const int row : {3, 2, 1, 0}) {
         Press(Qt::Key_Up);
         EXPECT_EQ(GetSelected(), TRows{row});
