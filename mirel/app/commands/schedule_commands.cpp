@@ -126,11 +126,7 @@ void CAppMirel::OnManualEntry()
     if (CDlgManual(*schedule).DoModal() != IDOK)
         return;
 
-    std::unique_ptr<TSchedule> overwritten;
-    if (const int index = Schedules().Quarry(schedule->m_name); index >= 0)
-        overwritten.reset(std::exchange(Schedules()[index], schedule.get()));
-    else
-        Schedules().Add(schedule.get());
+    const std::unique_ptr<TSchedule> overwritten = Schedules().AddOrReplace(schedule.get());
     ActivateSchedule(schedule.release(), true);
 }
 
