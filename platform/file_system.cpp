@@ -122,4 +122,9 @@ CString DocumentsFolder()
     return ToCString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
+CString UserDataFolder()
+{
+    return ToCString(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
 } // namespace FileSystem

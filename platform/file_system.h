@@ -43,4 +43,7 @@ CString ProgramFile();
 /// The user's folder for documents, as the desktop's list of user folders names it; it may not exist.
 CString DocumentsFolder();
 
+/// The user's folder for data that programs share, such as menu entries and icons; it may not exist.
+CString UserDataFolder();
+
 } // namespace FileSystem

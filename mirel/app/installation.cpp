@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
@@ -50,7 +49,7 @@ constexpr char kIconFile[] = "icons/hicolor/scalable/apps/orvik.svg";
 
 QString DataPath(const char* name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + name;
+    return ToQString(FileSystem::UserDataFolder()) + '/' + name;
 }
 
 CString ChooseWritableRoot()
