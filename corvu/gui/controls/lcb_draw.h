@@ -90,7 +90,6 @@ public:
     /// Whether the control has the keyboard focus.
     bool HasFocus() const;
 
-    COLORREF GetBackColor() const { return m_backColor; }
     COLORREF GetTextColor() const { return m_textColor; }
     int GetTextHeight() const { return m_textHeight; }
     /// The y at which one line of text is centred in the rectangle.

@@ -30,7 +30,6 @@ public:
 
     /// Column k > 0 starts under the dialog's control with the id anchor + k, wherever that moves.
     void SetColumnAnchorId(int anchorId) { m_columnAnchorId = anchorId; }
-    void SetColumnWidths(std::vector<int> widths) { m_columnWidths = std::move(widths); }
     /// The widths of all columns but the last.
     const std::vector<int>& GetColumnWidths() const { return m_columnWidths; }
     void SetFocusAwareDraw(bool on) { m_focusAwareDraw = on; }

@@ -24,7 +24,6 @@ public:
 
     /// At first 0 to 100.
     void SetRange(int lower, int upper);
-    int GetLower() const { return m_lower; }
     int GetUpper() const { return m_upper; }
 
     /// The buddy's number or, when it holds none, the last position; always inside the range.

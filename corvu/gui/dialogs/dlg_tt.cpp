@@ -201,13 +201,6 @@ void CDlgTT::SettleLayout()
     ApplyLayouts(*this);
 }
 
-void CDlgTT::FreezeLayout()
-{
-    SettleLayout();
-    delete layout();
-    setMinimumSize(0, 0);
-}
-
 bool CDlgTT::StartAutoResize(QSize* sizeRecord)
 {
     m_sizeRecord = sizeRecord;

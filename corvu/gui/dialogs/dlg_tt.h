@@ -61,9 +61,6 @@ protected:
     /// Gives the dialog and its controls the geometry that their layouts want, even before it is shown.
     void SettleLayout();
 
-    /// Settles the layout and switches it off, for a dialog that goes on to place its controls itself.
-    void FreezeLayout();
-
     /// Makes the present size the minimum and lets the controls follow their resize masks; when none has
     /// a mask, the form's layout stays in charge. The size record, which may be null, gives the size to
     /// start with (unless empty) and receives every new one. A second call only replaces the record and

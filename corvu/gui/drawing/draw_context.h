@@ -70,7 +70,6 @@ public:
     void SetPen(const QPen& pen) { m_state.pen = pen; }
     /// Width 0 is the thinnest line that shows.
     void SetPen(COLORREF color, int width = 1, Qt::PenStyle style = Qt::SolidLine);
-    const QBrush& GetBrush() const { return m_state.brush; }
     void SetBrush(const QBrush& brush) { m_state.brush = brush; }
     void SetBrush(COLORREF color) { m_state.brush = ToQColor(color); }
     const QFont& GetFont() const;
@@ -88,7 +87,6 @@ public:
     /// Encloses all that can show, in the present coordinates.
     QRect GetClipBox() const;
 
-    QPoint GetCurrentPoint() const { return m_state.currentPoint; }
     void MoveTo(QPoint point) { m_state.currentPoint = point; }
     void MoveTo(int x, int y) { MoveTo({x, y}); }
     void LineTo(QPoint point);

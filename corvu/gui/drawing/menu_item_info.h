@@ -51,7 +51,6 @@ public:
     const QIcon& GetBitmap() const { return m_bitmap; }
     /// The picture beside the text of a checked or an unchecked item.
     const QIcon& GetChkBitmap(bool checked) const { return checked ? m_checkedMark : m_uncheckedMark; }
-    TState GetState() const { return m_state; }
     int GetID() const { return m_id; }
     QMenu* GetSubmenu() const;
 
