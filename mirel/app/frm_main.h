@@ -36,7 +36,6 @@ public:
     void SetNormalRect(const QRect& rect);
 
     CMainMenu& GetMenu() const { return *m_menu; }
-    TCommandActions& GetActions() const { return *m_actions; }
     /// Brings all menus and tool bars up to date. This happens by itself whenever the program is idle.
     void UpdateCommands();
     /// What the status bar says about a command.
