@@ -26,6 +26,19 @@ CString NextNameBeside(const CString& target)
            std::to_string(counter++);
 }
 
+/// Gives an open file without a name a fresh one beside the target, and returns it.
+CString LinkBeside(int descriptor, const CString& target)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    for (;;) {
+        CString name = NextNameBeside(target);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0)
+            return name;
+        if (errno != EEXIST)
+            throw CFileException(errno, target);
+    }
+}
+
 } // namespace
 
 CSafeFile::CSafeFile(const CString& path) : m_target(ResolveLinks(path))
@@ -37,7 +50,14 @@ CSafeFile::CSafeFile(const CString& path) : m_target(ResolveLinks(path))
     if (replaces && access(m_target, W_OK) != 0)
         throw CFileException(errno, path);
 
-    int descriptor = -1;
+    // A file without a name vanishes with a writer that is killed; it gets one only on Commit.
+    const CString folder = m_target.Left(m_target.ReverseFind('/') + 1);
+    int descriptor =
+        open(folder.IsEmpty() ? "." : folder.Str().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (descriptor >= 0)
+        m_unnamed = descriptor;
+    else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        throw CFileException(errno, path);
     while (descriptor < 0) {
         m_aside = NextNameBeside(m_target);
         descriptor = open(m_aside, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -58,6 +78,10 @@ CSafeFile::~CSafeFile()
 void CSafeFile::Commit()
 {
     Flush();
+    if (m_unnamed >= 0) {
+        m_aside = LinkBeside(m_unnamed, m_target);
+        m_unnamed = -1;
+    }
     Close();
     Checked(rename(m_aside, m_target));
     m_aside.Empty();

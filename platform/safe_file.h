@@ -3,7 +3,9 @@
 #include "platform/file.h"
 
 /// A file that is written aside and takes the place of the old one only on Commit, so that a crash or a
-/// full disk leaves the old one whole. It keeps the old file's permissions and writes through a link.
+/// full disk leaves the old one whole. Until then it has no name where the file system allows, so that a
+/// writer that is killed leaves nothing behind. It keeps the old file's permissions and writes through a
+/// link.
 class CSafeFile : public CFile
 {
 public:
@@ -18,4 +20,5 @@ public:
 private:
     CString m_target;
     CString m_aside;
+    int m_unnamed = -1; ///< the descriptor, while the file has no name
 };

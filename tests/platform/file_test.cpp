@@ -5,6 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using Testing::TScratchFolder;
 
@@ -44,6 +49,29 @@ TEST(SafeFile, ReplacesTheOldFileOnlyOnCommit)
     EXPECT_EQ(folder.Read("plan"), "new");
     EXPECT_EQ(fs::status(folder.PathOf("plan")).permissions(), mode);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST(SafeFile, LeavesNothingBehindWhenItsWriterIsKilled)
+{
+    const TScratchFolder folder;
+    folder.Write("plan", "old");
+    const int probe = open(folder.Path().c_str(), O_TMPFILE | O_RDWR, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "this file system keeps no files without a name";
+    close(probe);
+
+    const pid_t writer = fork();
+    if (writer == 0) {
+        CSafeFile file(folder.PathOf("plan"));
+        file.Write("new", 3);
+        file.Flush();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(folder.Read("plan"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(Archive, CarriesBytesAcrossItsBlocks)
