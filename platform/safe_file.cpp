@@ -50,14 +50,18 @@ CSafeFile::CSafeFile(const CString& path) : m_target(ResolveLinks(path))
     if (replaces && access(m_target, W_OK) != 0)
         throw CFileException(errno, path);
 
-    // A file without a name vanishes with a writer that is killed; it gets one only on Commit.
+    // A file without a name vanishes with a writer that is killed; it gets one only on Commit,
+    // through its entry in /proc, so without /proc it is named from the start.
     const CString folder = m_target.Left(m_target.ReverseFind('/') + 1);
-    int descriptor =
-        open(folder.IsEmpty() ? "." : folder.Str().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-    if (descriptor >= 0)
-        m_unnamed = descriptor;
-    else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        throw CFileException(errno, path);
+    int descriptor = -1;
+    if (access("/proc/self/fd", X_OK) == 0) {
+        descriptor =
+            open(folder.IsEmpty() ? "." : folder.Str().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (descriptor >= 0)
+            m_unnamed = descriptor;
+        else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            throw CFileException(errno, path);
+    }
     while (descriptor < 0) {
         m_aside = NextNameBeside(m_target);
         descriptor = open(m_aside, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
