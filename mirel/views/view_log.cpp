@@ -21,6 +21,7 @@ CViewLog::CViewLog(CFrmSmart& frame) : CViewTree(frame)
 {
     m_flat = true;
     m_singleSelection = true;
+    m_namesTakeThePaperRoom = true;
     std::vector<TColumn> columns = {{"Schedule", 10}, {"Time", 6}};
     columns.resize(kFirstValueColumn + kObjectiveCount, {" ", 6});
     SetColumns(std::move(columns));

@@ -152,6 +152,9 @@ protected:
     bool m_flat = false;
     /// Expanded groups are remembered by their position instead of their object.
     bool m_expansionByOrdinal = false;
+    /// On paper the first column, which holds names, takes all the room that the other columns, which hold
+    /// only numbers, do not need.
+    bool m_namesTakeThePaperRoom = false;
 
 private:
     TKey GetExpansionKey(TKey object, int ordinal) const;

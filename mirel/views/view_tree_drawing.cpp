@@ -134,9 +134,17 @@ int CViewTree::ComputeColumnEdges(TDrawContext& dc, int available, int offset, T
     }
 
     const double stretch = std::clamp(double(available - offset) / std::max(total, 1), 1.0, kMaxStretch);
+    const int stretched = int(total * stretch);
+    if (m_namesTakeThePaperRoom && dc.IsPrinting()) {
+        // Paper cannot be widened to show more of a name, as a window can.
+        const int room = stretched - total;
+        for (int& edge : layout.columnEdges)
+            edge += room + offset;
+        return stretched;
+    }
     for (int& edge : layout.columnEdges)
         edge = int(edge * stretch) + offset;
-    return int(total * stretch);
+    return stretched;
 }
 
 int CViewTree::GetRowHeight(TDrawContext& dc, bool topLevel) const

@@ -70,4 +70,26 @@ TEST_F(ScheduleTrees, TheLogBooksSelectionIsTheActiveSchedule)
     EXPECT_EQ(GetSelected(), TRows{0});
 }
 
+using LogBookPrinting = TTreeTest;
+
+TEST_F(LogBookPrinting, PrintsLongScheduleNamesWhole)
+{
+    TWorkspaceFiles files = ShopS();
+    const std::string orders = files.schedules.substr(files.schedules.find('\n'));
+    files.schedules =
+        "Schedule: Shifting Bottleneck / sum(wT)" + orders + "Schedule: Shifting Bottleneck / Cmax" + orders;
+    Open(files);
+    ShowTree(kLogBook);
+    Print();
+
+    // The last of equal words is the one in the rows, below the headers.
+    std::map<std::string, QRectF> boxes;
+    for (const auto& [word, box] : GetPrintedWords(GetPrintJobCount() - 1))
+        boxes.insert_or_assign(word, box);
+    ASSERT_THAT(boxes,
+                testing::IsSupersetOf({testing::Key("Time"), testing::Key("Cmax"), testing::Key("sum(wT)")}));
+    for (const char* nameEnd : {"Cmax", "sum(wT)"})
+        EXPECT_LT(boxes[nameEnd].right(), boxes["Time"].left()) << nameEnd << " runs into the next column";
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace Testing {
 
@@ -92,6 +93,23 @@ TViewTest::TTexts TViewTest::GetPrintedPages(int job) const
     for (const QString& page : pages)
         texts.push_back(page.simplified().toStdString());
     return texts;
+}
+
+std::vector<std::pair<std::string, QRectF>> TViewTest::GetPrintedWords(int job) const
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", GetPrintJobPath(job).c_str(), "-"});
+    EXPECT_TRUE(reader.waitForFinished());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+    std::vector<std::pair<std::string, QRectF>> words;
+    for (auto match = word.globalMatch(reader.readAllStandardOutput()); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
+        const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
+        words.emplace_back(found.captured(5).toStdString(), QRectF(topLeft, bottomRight));
+    }
+    return words;
 }
 
 } // namespace Testing

@@ -7,6 +7,7 @@
 #include "tests/support/app/workbench.h"
 
 #include <QEvent>
+#include <QRectF>
 
 namespace Testing {
 
@@ -48,6 +49,8 @@ protected:
     int GetPrintJobCount() const { return m_printJobs; }
     /// The words on each page of a job, counted from 0, with single blanks between them.
     TTexts GetPrintedPages(int job) const;
+    /// The words of a job and where each lies on its page, in points.
+    std::vector<std::pair<std::string, QRectF>> GetPrintedWords(int job) const;
 
 private:
     static CViewSmart& ShowView(EWindow window, QSize size);
