@@ -74,6 +74,11 @@ open_desktop() {
 
     # The user may have no right to read the build folder.
     "$2" --install "$1" --prefix "$prefix" >/dev/null
+    # The desktop entry starts this installation and shows its icon, even when another is installed at once.
+    local entry=$prefix/share/applications/orvik.desktop
+    grep -qxF "Exec=\"$prefix/bin/Mirel\" %f" "$entry"
+    grep -qxF "Icon=$prefix/share/icons/hicolor/scalable/apps/orvik.svg" "$entry"
+    test -f "$prefix/share/icons/hicolor/scalable/apps/orvik.svg"
     chmod 755 "$scratch"
     mkdir -m 700 "$home" "$scratch/run"
     start_screen
