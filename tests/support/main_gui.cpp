@@ -6,6 +6,8 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    const Testing::TScratchFolder temporary;
+    Testing::RedirectTemporaryFiles(temporary);
     Testing::IsolateSettingsPerTest();
 
     // To watch a test on a real screen, run it with "-platform xcb".

@@ -65,6 +65,13 @@ void RedirectUserFolders(const TScratchFolder& folder)
     setenv("XDG_DATA_HOME", folder.PathOf("data").c_str(), 1);
 }
 
+void RedirectTemporaryFiles(const TScratchFolder& folder)
+{
+    // Open to all, with the sticky bit, like the usual one: some tests go on as another user.
+    fs::permissions(folder.Path(), fs::perms::all | fs::perms::sticky_bit);
+    setenv("TMPDIR", folder.Path().c_str(), 1);
+}
+
 void IsolateSettingsPerTest()
 {
     testing::UnitTest::GetInstance()->listeners().Append(new TSettingsIsolation);

@@ -31,6 +31,10 @@ private:
 /// Points the settings and data folders of this process, and of its children, into the folder.
 void RedirectUserFolders(const TScratchFolder& folder);
 
+/// Gives this process, and the programs that it starts, temporary files of their own, so that a test that
+/// spoils its temporary folder disturbs no other test and no user of this machine.
+void RedirectTemporaryFiles(const TScratchFolder& folder);
+
 /// Makes every test start with empty settings.
 void IsolateSettingsPerTest();
 
