@@ -1,9 +1,7 @@
 #include "tests/corvu/calc/scripts.h"
-#include "tests/support/program_run.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/comma_locale.h"
 
 #include <clocale>
-#include <cstdlib>
 
 namespace {
 
@@ -28,18 +26,11 @@ TEST(Language, WritesAndReadsNumbers)
 
 TEST(Language, IgnoresADecimalCommaLocale)
 {
-    const TScratchFolder folder;
-    const TProgramResult made =
-        RunProgram({"localedef", "-i", "de_DE", "-f", "ISO-8859-1", folder.PathOf("comma")}, folder.Path());
-    ASSERT_EQ(made.exitCode, 0) << made.output;
-    setenv("LOCPATH", folder.Path().c_str(), 1);
-    const bool switched = std::setlocale(LC_NUMERIC, "comma");
-    unsetenv("LOCPATH");
-    ASSERT_TRUE(switched);
+    const TDecimalCommaLocale comma;
+    ASSERT_TRUE(comma.IsActive());
 
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     ExpectNumberTexts();
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(Language, OperatorsBindAndGroupAsInC)
