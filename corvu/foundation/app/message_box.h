@@ -14,6 +14,8 @@ enum : unsigned {
     MB_OKCANCEL = 0x01,
     MB_YESNOCANCEL = 0x03,
     MB_YESNO = 0x04,
+    /// Save, Discard and Cancel, which answer IDYES, IDNO and IDCANCEL.
+    MB_SAVEDISCARDCANCEL = 0x05,
     MB_TYPEMASK = 0x0F,
 
     MB_ICONERROR = 0x10,

@@ -20,6 +20,8 @@ struct TAnswer
 {
     QMessageBox::StandardButton button;
     int id;
+    /// Null keeps the standard text; Return and Escape give OK and Cancel, the others take a letter.
+    const char* text = nullptr;
 };
 
 /// The last answer is the cautious one, which Escape gives.
@@ -27,8 +29,10 @@ std::vector<TAnswer> AnswersOf(unsigned type)
 {
     constexpr TAnswer ok{QMessageBox::Ok, IDOK};
     constexpr TAnswer cancel{QMessageBox::Cancel, IDCANCEL};
-    constexpr TAnswer yes{QMessageBox::Yes, IDYES};
-    constexpr TAnswer no{QMessageBox::No, IDNO};
+    constexpr TAnswer yes{QMessageBox::Yes, IDYES, "&Yes"};
+    constexpr TAnswer no{QMessageBox::No, IDNO, "&No"};
+    constexpr TAnswer save{QMessageBox::Save, IDYES, "&Save"};
+    constexpr TAnswer discard{QMessageBox::Discard, IDNO, "&Discard"};
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
         return {ok, cancel};
@@ -36,6 +40,8 @@ std::vector<TAnswer> AnswersOf(unsigned type)
         return {yes, no, cancel};
     case MB_YESNO:
         return {yes, no};
+    case MB_SAVEDISCARDCANCEL:
+        return {save, discard, cancel};
     default:
         return {ok};
     }
@@ -68,6 +74,8 @@ int RunBox(const CString& text, unsigned type, unsigned helpId)
         QPushButton* button = box.addButton(answer.button);
         SetControlId(button, answer.id);
         button->setIcon({});
+        if (answer.text)
+            button->setText(answer.text);
     }
     box.setDefaultButton(answers[(type & MB_DEFBUTTON2) && answers.size() > 1 ? 1 : 0].button);
     box.setEscapeButton(answers.back().button);

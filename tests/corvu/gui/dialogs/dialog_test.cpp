@@ -247,6 +247,10 @@ TEST(WidgetMessageBox, GivesTheButtonPressed)
         {MB_YESNO, Qt::Key_Escape, IDNO},
         {MB_YESNOCANCEL | MB_DEFBUTTON2, Qt::Key_Return, IDNO},
         {MB_YESNOCANCEL | MB_ICONERROR, Qt::Key_Escape, IDCANCEL},
+        {MB_SAVEDISCARDCANCEL, Qt::Key_Return, IDYES},
+        {MB_SAVEDISCARDCANCEL, Qt::Key_Escape, IDCANCEL},
+        {MB_SAVEDISCARDCANCEL, Qt::Key_D, IDNO},
+        {MB_YESNO, Qt::Key_N, IDNO},
     };
     for (const auto& [type, key, expected] : cases) {
         const TDialogScript script([key = key](TDialogDriver& d) {
