@@ -38,6 +38,12 @@ void CDocSmart::SetPathName(const CString& path)
     SetTitle(FileNameOf(m_path));
 }
 
+void CDocSmart::ForgetPathName()
+{
+    m_path.Empty();
+    SetTitle(m_template.GetDocName());
+}
+
 void CDocSmart::UpdateData(bool modified)
 {
     if (modified)
@@ -134,7 +140,7 @@ bool CDocSmart::SaveModified()
 {
     if (!IsModified() || IsEmpty())
         return true;
-    const int answer = CorvuGui::AfxMB2(MB_YESNOCANCEL, IDS_ASK_TO_SAVE, m_title);
+    const int answer = CorvuGui::AfxMB2(MB_SAVEDISCARDCANCEL, IDS_ASK_TO_SAVE, m_title);
     return answer == IDYES ? DoFileSave() : answer == IDNO;
 }
 

@@ -25,6 +25,8 @@ public:
     const CString& GetPathName() const { return m_path; }
     /// Also sets the title.
     void SetPathName(const CString& path);
+    /// Keeps the content, but the next Save asks for a name.
+    void ForgetPathName();
     /// Shown in parentheses in the frame's title.
     virtual CString GetSubtitle() const { return {}; }
 

@@ -5,6 +5,8 @@
 #include "mirel/app/frm_smart.h"
 #include "mirel/model/workspace_files.h"
 
+#include "platform/archive.h"
+
 namespace {
 
 constexpr EWindow kScheduleFollowers[] = {kGanttChart, kObjectiveChart, kLogBook};
@@ -140,7 +142,10 @@ void CDocSeq::UpdateFrameTitle()
 
 void CDocSeq::Serialize(CArchive& archive)
 {
-    SerializeSequenceFile(archive);
+    if (archive.IsStoring())
+        SerializeSequenceFile(archive);
+    else
+        m_dropped = ReadSequenceFile(archive);
 }
 
 void CDocSeq::DeleteContents()
@@ -157,8 +162,11 @@ void CDocSeq::DeleteContents()
 
 bool CDocSeq::OnOpenDocument(const CString& path)
 {
+    m_dropped = 0;
     if (!CDocSmart::OnOpenDocument(path))
         return false;
+    if (m_dropped > 0)
+        ForgetPathName();
     if (Schedules().GetSize() > 0)
         App().ActivateSchedule(Schedules()[0], false);
     return true;

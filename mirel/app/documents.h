@@ -56,7 +56,12 @@ public:
     void UpdateFrameTitle() override;
     void Serialize(CArchive& archive) override;
     void DeleteContents() override;
+    /// A file of which a schedule was dropped does not become the document's, so that no Save replaces it
+    /// unasked.
     bool OnOpenDocument(const CString& path) override;
+
+private:
+    int m_dropped = 0;
 };
 
 class CDocGantt : public CDocSchedules

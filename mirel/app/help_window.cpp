@@ -45,9 +45,16 @@ constexpr TTopic kTopics[] = {
     {"Gantt Chart", "The six windows"},
     {"Log Book", "The six windows"},
     {"Options", "Tools"},
+    {"Invalid job", "Building schedules"},
+    {"Schedule Conflict", "Building schedules"},
     {"Route", "Starting a workspace"},
     {"Workspace", "Starting a workspace"},
     {"Orvik", "Starting a workspace"},
+    {"Workcenter", "Shops and jobs"},
+    {"Machine", "Shops and jobs"},
+    {"Setup", "Shops and jobs"},
+    {"Job", "Shops and jobs"},
+    {"Operation", "Shops and jobs"},
 };
 
 QString ReadManual()

@@ -25,7 +25,8 @@ T* FindReferenced(TIDArray<T>& list, const char* name, EKind kind)
 class TSequenceFileReader
 {
 public:
-    void Read(CArchive& archive)
+    /// Returns the number of schedules dropped.
+    int Read(CArchive& archive)
     {
         CString key, value;
         while (!ReadRecordLine(archive, key, value)) {
@@ -38,6 +39,7 @@ public:
                 TakeSequenceLine(key, value);
         }
         FinishSchedule();
+        return m_dropped;
     }
 
 private:
@@ -69,6 +71,8 @@ private:
     {
         if (m_schedule && m_schedule->CheckRead())
             Schedules().Add(m_schedule.release());
+        else if (m_schedule)
+            ++m_dropped;
         m_schedule.reset();
         m_sequence = nullptr;
     }
@@ -78,6 +82,7 @@ private:
     TTokenSet2 m_record;
     std::unique_ptr<TSchedule> m_schedule;
     TSequence* m_sequence = nullptr;
+    int m_dropped = 0;
 };
 
 } // namespace
@@ -96,10 +101,15 @@ TMachine* ResolveMachineRef(const char* value)
     return FindReferenced(workcenter->m_machines, machineName, EKind::Machine);
 }
 
+int ReadSequenceFile(CArchive& archive)
+{
+    return TSequenceFileReader().Read(archive);
+}
+
 void SerializeSequenceFile(CArchive& archive)
 {
     if (!archive.IsStoring()) {
-        TSequenceFileReader().Read(archive);
+        ReadSequenceFile(archive);
         return;
     }
     for (const TSchedule* schedule : Schedules())

@@ -21,6 +21,8 @@ EShopType FindLowestShopType(CArchive& archive);
 /// The log book (.seq). A schedule that is incomplete or cyclic is reported in a message box and dropped,
 /// and the reading goes on.
 void SerializeSequenceFile(CArchive& archive);
+/// Reads as above, and returns the number of schedules dropped.
+int ReadSequenceFile(CArchive& archive);
 
 /// The machine that a "Machine" value of a sequence file names. Throws `CExcMessage` when there is none.
 TMachine* ResolveMachineRef(const char* value);

@@ -34,6 +34,9 @@ QAction* TCommandActions::Get(unsigned id)
 
     action = CreateAction(id, ToQString(GetCommandText(id)), *this);
     action->setIcon(LoadCommandPicture(id));
+    // Beside a picture a menu would show an on state as no more than a faint frame: menus show the check.
+    if (action->isCheckable())
+        action->setIconVisibleInMenu(false);
     QString toolTip = ToQString(Corvu::GetTokenAt(Corvu::LoadAppString(id), "\n", 1));
     if (const TCommandLook* look = FindCommandLook(id); look && look->shortcut) {
         const QKeySequence keys(look->shortcut);

@@ -24,7 +24,10 @@ std::pair<int, int> ReadPair(TTextParser& lines)
     const CString line = lines.GetNext().ToString();
     CorvuIO::TStringSpacer numbers(line);
     const int first = numbers.ReadInt();
-    return {first, numbers.ReadInt()};
+    const int second = numbers.ReadInt();
+    // A route written on one line would otherwise lose all but its first operation unnoticed.
+    numbers.TestEofHard();
+    return {first, second};
 }
 
 /// Empty at the end of the instances.
@@ -46,7 +49,9 @@ void ReadJob(TTextParser& lines, int number, int machineCount)
         const auto [machine, time] = ReadPair(lines);
         if (machine < 0 || time < 1)
             break;
-        if (machine == INT_MAX || !job->AddOperation(NumberedName('W', machine + 1), time))
+        // A machine beyond the count of the instance would leave the job an operation that no workcenter
+        // takes.
+        if (machine >= machineCount || !job->AddOperation(NumberedName('W', machine + 1), time))
             ThrowBadOperation(job->m_name, EKind::Job);
     }
     if (job->m_route.GetSize() == 0)
@@ -75,8 +80,11 @@ void WriteShop(const CString& path)
     CString folder;
     CString name;
     CorvuIO::SplitPath(path, folder, name);
-    CorvuIO::CheckDirectory(folder, true);
     name.Truncate(name.GetLength() - CorvuIO::GetFileExtension(name).GetLength());
+    // Such a workspace could never be opened.
+    if (name.IsEmpty() || name[0] == '_')
+        Corvu::ThrowMessage(IDS_BAD_FILENAME);
+    CorvuIO::CheckDirectory(folder, true);
     for (const EWindow window : {kMachinePark, kJobPool}) {
         CDocTmpSmart& docTemplate = App().GetDocTemplate(window);
         if (!docTemplate.SaveToPath(folder + name + docTemplate.GetFileExtension()))
@@ -104,7 +112,14 @@ void ConvertFiles(const CString& path)
             Jobs().DestroyAll();
             Workcenters().DestroyAll();
         });
-        ReadShop(lines);
-        WriteShop(CorvuIO::GetFullPath(output[0] == '/' ? output : inputFolder + output));
+        const CString target = CorvuIO::GetFullPath(output[0] == '/' ? output : inputFolder + output);
+        try {
+            ReadShop(lines);
+            WriteShop(target);
+        } catch (Corvu::CExcMessage& exception) {
+            // The jobs and machines of every instance have the same names.
+            exception.PrefixLine(target);
+            throw;
+        }
     }
 }

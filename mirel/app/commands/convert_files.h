@@ -10,5 +10,6 @@ CString NumberedName(char letter, int number);
 /// machines, and a line "machine time" for each operation; machines count from 0, and a negative one ends a
 /// short route. The file ends with "END" or an empty line.
 ///
-/// The model must be an empty ordinary job shop, and is left so. Throws `CException` at the first fault.
+/// The model must be an empty ordinary job shop, and is left so. Throws `CException` at the first fault; a
+/// message begins with the path of the instance.
 void ConvertFiles(const CString& path);

@@ -11,6 +11,8 @@
 #include "platform/exception.h"
 #include "platform/text_codec.h"
 
+#include <QActionGroup>
+
 namespace {
 
 void OnOpening(QMenu* menu, std::function<void()> action)
@@ -26,13 +28,43 @@ void DeleteItems(QMenu& menu, unsigned first, unsigned last)
     }
 }
 
-QMenu* FindSubmenu(const QMenu& menu, const QString& title)
+/// Gives an item whose text is data the first letter or digit that no other item of the menu has taken as
+/// its mnemonic, so that the keyboard reaches it as it reaches the fixed items. The text reads as before.
+QString WithMnemonic(const QString& escapedText, const QMenu& menu)
+{
+    QList<QKeySequence> taken;
+    for (const QAction* item : menu.actions())
+        taken << QKeySequence::mnemonic(item->text());
+    for (qsizetype index = 0; index < escapedText.size(); ++index) {
+        if (escapedText[index] == '&') {
+            ++index;
+            continue;
+        }
+        if (escapedText[index].isLetterOrNumber() &&
+            !taken.contains(QKeySequence::mnemonic('&' + escapedText.mid(index, 1))))
+            return escapedText.left(index) + '&' + escapedText.mid(index);
+    }
+    return escapedText;
+}
+
+/// The folder's name as the menu path gives it, without the mnemonic that its item has been given.
+constexpr char kFolderProperty[] = "folder";
+
+QMenu* FindSubmenu(const QMenu& menu, const QString& folder)
 {
     const QList<QAction*> items = menu.actions();
-    const auto found = std::find_if(items.rbegin(), items.rend(), [&title](const QAction* item) {
-        return item->menu() && item->text() == title;
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&folder](const QAction* item) {
+        return item->menu() && item->property(kFolderProperty) == folder;
     });
     return found == items.rend() ? nullptr : (*found)->menu();
+}
+
+/// Shows the menu's items as choices of which one is taken.
+void MakeChoices(QMenu& menu)
+{
+    auto* group = new QActionGroup(&menu);
+    for (QAction* item : menu.actions())
+        group->addAction(item);
 }
 
 } // namespace
@@ -42,9 +74,14 @@ void AppendMenuItem(const TPlugin& plugin, QMenu& menu, QAction* item)
     QMenu* current = &menu;
     for (const QString& folder : EscapeMnemonics(plugin.m_menuPath).split('\\', Qt::SkipEmptyParts)) {
         QMenu* submenu = FindSubmenu(*current, folder);
-        current = submenu ? submenu : current->addMenu(folder);
+        if (!submenu) {
+            submenu = current->addMenu(WithMnemonic(folder, *current));
+            submenu->menuAction()->setProperty(kFolderProperty, folder);
+        }
+        current = submenu;
     }
     item->setParent(current);
+    item->setText(WithMnemonic(item->text(), *current));
     current->addAction(item);
 }
 
@@ -112,10 +149,12 @@ void CMainMenu::CreateWindowMenus()
     m_ownMenus[kMachinePark] = {
         own("Work&center", {ID_WORKCENTER_ADD, ID_WORKCENTER_EDIT, ID_WORKCENTER_DELETE}),
         own("&Machine", {ID_MACHINE_ADD, ID_MACHINE_EDIT, ID_MACHINE_DELETE})};
+    QMenu* jobSort = CreateMenu("So&rt", {ID_JOB_SORT_NONE, ID_JOB_SORT_TIME, ID_JOB_SORT_DUE,
+                                          ID_JOB_SORT_WEIGHT, ID_JOB_SORT_RELEASE});
+    MakeChoices(*jobSort);
     m_ownMenus[kJobPool] = {own("&Job", {ID_JOB_ADD, ID_JOB_EDIT, ID_JOB_DELETE}),
                             own("&Operation", {ID_OPERATION_ADD, ID_OPERATION_EDIT, ID_OPERATION_DELETE}),
-                            own("So&rt", {ID_JOB_SORT_NONE, ID_JOB_SORT_TIME, ID_JOB_SORT_DUE,
-                                          ID_JOB_SORT_WEIGHT, ID_JOB_SORT_RELEASE})};
+                            jobSort->menuAction()};
     m_ownMenus[kGanttChart] = {
         own("&Zoom",
             {ID_GANTT_LONGER, ID_GANTT_SHORTER, ID_GANTT_WIDER, ID_GANTT_NARROWER, kSeparator, ID_GANTT_FIT}),
@@ -124,6 +163,7 @@ void CMainMenu::CreateWindowMenus()
     QMenu* sort = CreateMenu("So&rt", {});
     for (unsigned id = ID_SCHEDULE_SORT_NAME; id <= ID_SCHEDULE_SORT_LAST; ++id)
         sort->addAction(m_actions.Get(id));
+    MakeChoices(*sort);
     m_ownMenus[kLogBook] = {own("&Log Book", {ID_SCHEDULE_COPY, ID_SCHEDULE_EDIT, ID_SCHEDULE_DELETE}),
                             sort->menuAction()};
     m_ownMenus[kObjectiveChart] = m_ownMenus[kLogBook];
@@ -173,7 +213,6 @@ void CMainMenu::FillLogMenu()
     m_logMenu->clear();
     // Beside the schedules the window goes by its name, not by its number in the Window menu.
     QAction* logBook = m_actions.CreateItem(ID_WINDOW_LOG_BOOK, "&Log Book", *m_logMenu);
-    logBook->setIcon(LoadCommandPicture(ID_WINDOW_LOG_BOOK));
     m_logMenu->addAction(logBook);
     m_logMenu->addSeparator();
 
@@ -183,7 +222,8 @@ void CMainMenu::FillLogMenu()
     unsigned id = ID_LOG_FIRST;
     for (const TSchedule* schedule : Schedules()) {
         if (id <= ID_LOG_LAST)
-            m_logMenu->addAction(m_actions.CreateItem(id++, EscapeMnemonics(schedule->m_name), *m_logMenu));
+            m_logMenu->addAction(m_actions.CreateItem(
+                id++, WithMnemonic(EscapeMnemonics(schedule->m_name), *m_logMenu), *m_logMenu));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "mirel/res/dialogs_texts.h"
 #include "ui_add_operation.h"
 
+#include <algorithm>
+
 using namespace CorvuGui;
 
 CDlgAddOper::CDlgAddOper(TJob& job, int position) : CDlgAddOper(job, nullptr, position) {}
@@ -26,7 +28,9 @@ CDlgAddOper::CDlgAddOper(TJob& job, TOperation* operation, int position)
     m_section = "DefaultOp";
     AddDU<TSpnDataUnit>("", IDC_POSITION, IDC_POSITION_SPIN, m_position, position, 1, 1, lastPosition);
     AddDU<TCbsIDDataUnit>("Wkc", IDC_WORKCENTER, m_workcenterName, "", EKind::Workcenter);
-    AddDU<TIntDataUnit>("Processing", IDC_PROCESSING_TIME, m_time, 1, 0, 0, kMaxEntry);
+    // A time read from a file may be longer than can be typed; it stays when the operation is confirmed.
+    const int timeLimit = std::max(kMaxEntry, operation ? operation->m_time : 0);
+    AddDU<TIntDataUnit>("Processing", IDC_PROCESSING_TIME, m_time, 1, 0, 0, timeLimit);
     AddDU<TStatusDataUnit>("Status", IDC_STATUS, m_status);
 }
 

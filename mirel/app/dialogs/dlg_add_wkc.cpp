@@ -76,8 +76,6 @@ void CDlgAddWkc::SaveDU(const TDataUnit& unit)
 
 void CDlgAddWkc::OnInitDialog()
 {
-    if (IsAdding())
-        setWindowTitle("New Workcenter");
     if (!IsFlexibleMode()) {
         m_count = 1;
         AppendToTitle(" (single machine)");
@@ -85,6 +83,9 @@ void CDlgAddWkc::OnInitDialog()
     } else if (!IsAdding()) {
         FreezeCount(IDC_MACHINE_COUNT, IDC_MACHINE_COUNT_SPIN);
     }
+    // A new workcenter's title replaces the template's, with its note on the count.
+    if (IsAdding())
+        setWindowTitle("New Workcenter");
     Item<CBtnStyle>(IDC_STYLE).SetObject(m_id, IDC_WORKCENTER);
 
     CDlgData::OnInitDialog();
@@ -115,6 +116,8 @@ void CDlgAddWkc::OnOK()
 void CDlgAddWkc::EditSetups()
 {
     const int dimension = Corvu::GetUserProfileInt(m_section, kDimensionSetting, kDefaultDimension);
-    if (CDlgSetup(m_setups, dimension).DoModal() == IDOK)
+    // Workcenters whose matrices differ are shown an empty grid; OK on it as it stands keeps their own.
+    const TSetupMatrix shown = m_setups;
+    if (CDlgSetup(m_setups, dimension).DoModal() == IDOK && m_setups != shown)
         m_setupsEdited = true;
 }

@@ -16,6 +16,7 @@ protected:
 
     void OnInitDialog() override;
     void DoDataExchange(CorvuGui::CDataExchange& dx) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     /// Fills the list anew, and ends with `SelectCurrent`.
     virtual void Fill() = 0;

@@ -8,6 +8,8 @@
 #include "mirel/res/dialogs_texts.h"
 #include "ui_manual_entry.h"
 
+#include <algorithm>
+
 using namespace CorvuGui;
 
 namespace {
@@ -43,7 +45,8 @@ CDlgManual::CDlgManual(TSchedule& schedule) : CDlgA(Form<Ui::ManualEntryForm>())
     const CString name = schedule.m_name;
     const int time = static_cast<int>(schedule.m_values[kRunningTime]);
     AddDU<TIDDataUnit>("", IDC_SCHEDULE, schedule.m_name, name, EKind::Schedule);
-    AddDU<TIntDataUnit>("", IDC_RUNNING_TIME, m_time, time, 1, 1, kMaxEntry);
+    // A plug-in may have run, or a file may say it ran, longer than can be typed: that time stays.
+    AddDU<TIntDataUnit>("", IDC_RUNNING_TIME, m_time, time, 1, 1, std::max(time, kMaxEntry));
     OnSelChange(IDC_MACHINE, [this] { OnMachineChanged(); });
     OnClick(IDC_PREVIOUS, [this] { StepMachine(-1); });
     OnClick(IDC_NEXT, [this] { StepMachine(1); });

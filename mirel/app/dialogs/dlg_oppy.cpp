@@ -175,9 +175,11 @@ int CDlgOppy::GetShownRowCount() const
 void CDlgOppy::LoadRoute(const TRoute& route)
 {
     std::vector<TLine> lines;
-    for (int line = 0; line < route.GetCount(); ++line)
+    for (int line = 0; line < route.GetCount(); ++line) {
         lines.push_back({route.GetWorkcenter(line), Corvu::IntToStr(route.GetTime(line)),
                          CString(route.GetStatus(line))});
+        m_timeLimit = std::max(m_timeLimit, route.GetTime(line));
+    }
     SetLines(lines);
 }
 
@@ -200,7 +202,7 @@ bool CDlgOppy::Validate()
                 Corvu::ThrowMessage(IDS_RECIRCULATION);
             suspect = m_rows[row]->m_time;
             const int time = Corvu::StrToInt(line.time);
-            CheckIntRange(time, 0, kMaxEntry);
+            CheckIntRange(time, 0, m_timeLimit);
             total += time;
             suspect = m_rows[row]->m_status;
             CheckStatus(line.status);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mirel/app/dialogs/dlg_a.h"
+#include "mirel/model/basic_types.h"
 
 #include <vector>
 
@@ -73,4 +74,6 @@ private:
     std::vector<CRouteRow*> m_rows;
     int m_lineCount = 0;
     int m_currentRow = 0;
+    /// The largest time a line may have: what can be typed, or more when a loaded route had it.
+    int m_timeLimit = kMaxEntry;
 };

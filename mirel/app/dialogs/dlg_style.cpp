@@ -4,11 +4,14 @@
 #include "mirel/app/dialogs/control_ids.h"
 #include "mirel/app/dialogs/model_data_units.h"
 #include "mirel/model/model.h"
+#include "mirel/model/name_rules.h"
 #include "mirel/res/dialogs_texts.h"
 #include "platform/text_codec.h"
 #include "ui_style.h"
 
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace CorvuGui;
 
@@ -57,7 +60,8 @@ CDlgStyle::CDlgStyle(const TID& object, int time)
     : CDlgA(Form<Ui::StyleForm>()), m_id(object), m_loadedName(object.m_name)
 {
     AddDU<TIDDataUnit>("", IDC_NAME, m_id.m_name, m_loadedName, EKind::Schedule);
-    AddDU<TIntDataUnit>("", IDC_RUNNING_TIME, m_time, time, 1, 1, kMaxEntry);
+    // A plug-in may have run, or a file may say it ran, longer than can be typed: that time stays.
+    AddDU<TIntDataUnit>("", IDC_RUNNING_TIME, m_time, time, 1, 1, std::max(time, kMaxEntry));
     for (int channel = 0; channel < kChannelCount; ++channel) {
         OnChange(IDC_FIRST_CHANNEL_SLIDER + channel, [this, channel] { OnSliderMoved(channel); });
         OnChange(IDC_FIRST_CHANNEL + channel, [this, channel] { OnChannelTyped(channel); });
@@ -69,7 +73,8 @@ void CDlgStyle::OnInitDialog()
     CDlgA::OnInitDialog();
     LimitTextLengths();
     setWindowTitle(ToQString(m_id.GetKindName() + " Style"));
-    SetDlgItemText(IDC_NAME_LABEL, m_id.GetKindName() + " &ID");
+    // The title takes the capitalised kind, the label its word: "Schedule Style", "schedule ID".
+    SetDlgItemText(IDC_NAME_LABEL, Corvu::AfxString(GetKindWordId(m_id.m_kind)) + " &ID");
     SetReadOnly(IDC_NAME, !IsSchedule());
     ShowDlgItems({IDC_TIME_LABEL, IDC_RUNNING_TIME}, IsSchedule());
     for (int channel = 0; channel < kChannelCount; ++channel) {

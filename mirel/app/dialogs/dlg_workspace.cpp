@@ -18,6 +18,8 @@ CDlgWorkspace::CDlgWorkspace() : CDlgA(Form<Ui::WorkspaceForm>()), m_order(Workc
 void CDlgWorkspace::OnInitDialog()
 {
     CDlgA::OnInitDialog();
+    // This dialog's own caption for the standard button.
+    SetDlgItemText(IDOK, "&Ok");
     SetEnvironmentLabels();
     EnableDlgItem(IDC_EDIT_ROUTE, m_order.GetSize() > 1);
     GotoDlgItem(IDC_FIRST_ENVIRONMENT + m_environment);

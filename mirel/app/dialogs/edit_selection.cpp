@@ -11,29 +11,23 @@
 namespace {
 
 /// Renames the workcenter with its operations. A job may already have an orphan operation of the new
-/// name, and cannot keep both: unless the user lets one go, the workcenter keeps its old name.
+/// name, and cannot keep both: the orphan goes, with the user's consent, or else the workcenter keeps its
+/// old name.
 void MoveOperations(TWorkcenter& workcenter, const CString& newName)
 {
-    const CString oldName = workcenter.m_name;
-    TOperationArray moved;
     TJobArray clashing;
     for (TJob* job : Jobs()) {
-        if (TOperation* operation = job->FindOperation(oldName)) {
-            moved.Add(operation);
-            if (job->FindOperation(newName, operation))
-                clashing.Add(job);
-        }
+        const TOperation* operation = job->FindOperation(workcenter.m_name);
+        if (operation && job->FindOperation(newName, operation))
+            clashing.Add(job);
     }
+    // Checked before the rename, while the orphan is the one whose workcenter is missing.
+    if (!RepairRoutes(clashing))
+        return;
 
+    const bool used = workcenter.IsUsedByJobs();
     workcenter.Rename(newName, true);
-    TRemovedOperations removed;
-    if (!CheckRoutes(clashing, removed)) {
-        workcenter.m_name = oldName;
-        for (TOperation* operation : moved)
-            operation->m_workcenterName = oldName;
-    }
-    RemoveInvalidJobs();
-    if (workcenter.m_name != oldName && !moved.IsEmpty())
+    if (used)
         App().UpdateData(kJobPool, true);
 }
 

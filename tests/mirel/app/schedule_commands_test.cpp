@@ -78,6 +78,29 @@ TEST_F(ScheduleCommands, ANameConflictIsResolvedAsTheUserSays)
     EXPECT_EQ(ActiveSchedule(), Schedules()[1]);
 }
 
+TEST_F(ScheduleCommands, ManualEntryWithoutAScheduleStartsFromEmptySequences)
+{
+    {
+        const TDialogScript cancel(Clicking(IDCANCEL));
+        Command(ID_MANUAL_ENTRY);
+        EXPECT_TRUE(Schedules().IsEmpty());
+    }
+
+    const TDialogScript script([](TDialogDriver& manual) {
+        EXPECT_EQ(manual.Text(IDC_SCHEDULE), "Manual");
+        EXPECT_EQ(manual.Text(IDC_SEQUENCE), "");
+        manual.Type(IDC_SEQUENCE, "J3;J1;J2");
+        manual.Click(IDC_NEXT);
+        EXPECT_EQ(manual.Text(IDC_SEQUENCE), "");
+        manual.Type(IDC_SEQUENCE, "J3;J1;J2");
+        manual.Click(IDOK);
+    });
+    Command(ID_MANUAL_ENTRY);
+    ASSERT_THAT(ScheduleNames(), ElementsAre("Manual"));
+    EXPECT_EQ(ActiveSchedule(), Schedules()[0]);
+    EXPECT_TRUE(App().GetDocument(kSequence)->IsModified());
+}
+
 TEST_F(ScheduleCommands, AtcsIsNamedAfterItsParameters)
 {
     TDialogScript script(Clicking(IDCANCEL));
@@ -160,7 +183,7 @@ TEST_F(ScheduleCommands, TheLogMenuNamesTheLogBookAndListsTheSchedulesInTheirOwn
     std::string items;
     for (const QAction* item : log.actions())
         items += item->isSeparator() ? "|" : item->text().toStdString() + (item->isChecked() ? "* " : " ");
-    EXPECT_EQ(items, "&Log Book* |SPT EDD* LPT ");
+    EXPECT_EQ(items, "&Log Book* |&SPT &EDD* L&PT ");
 }
 
 TEST_F(ScheduleCommands, GenericNamesReachMachinesAndOperations)

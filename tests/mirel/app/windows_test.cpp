@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include <fstream>
+#include <map>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -103,6 +104,26 @@ TEST_F(Windows, LayoutsShowTheirWindowsAndMinimiseTheOthers)
     }
 }
 
+TEST_F(Windows, CascadeStepsTheWindowsDownAboveTheIcons)
+{
+    OpenShopS();
+    Command(ID_RULE_LAST);
+    Command(ID_WINDOW_CASCADE);
+    ASSERT_EQ(States(), "mSSS--");
+
+    const QRect icon = App().GetFrame(kMachinePark)->geometry();
+    const QRect area = App().GetMainFrame()->GetClientArea();
+    EXPECT_EQ(icon.topLeft(), QPoint(0, area.height() - icon.height()));
+    const QRect first = App().GetFrame(kJobPool)->geometry();
+    const QRect last = App().GetFrame(kGanttChart)->geometry();
+    const QPoint step = App().GetFrame(kSequence)->pos() - first.topLeft();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_EQ(step.x(), step.y());
+    EXPECT_EQ(first.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(last, first.translated(2 * step));
+    EXPECT_EQ(last.bottomRight(), QPoint(area.right(), icon.top() - 1));
+}
+
 TEST_F(Windows, ClosingHidesAWindowAndBringsUpTheNext)
 {
     OpenShopS();
@@ -153,6 +174,17 @@ TEST_F(Windows, HelpOpensAtTheSectionOnAMessageOrAWindow)
 
     Command(kObjectiveChart, ID_HELP_WINDOW);
     EXPECT_EQ(headings->currentItem()->text(), "Comparing schedules");
+
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"New Workcenter (single machine)", "Shops and jobs"},
+        {"Setup Times", "Shops and jobs"},
+        {"Add Jobs (Job Shop)", "Shops and jobs"},
+        {"Machine Park - shop.mch", "The six windows"},
+        {"Invalid job", "Building schedules"},
+        {"Print Gantt Chart", "Printing"},
+    };
+    for (const auto& [title, heading] : dialogs)
+        EXPECT_EQ(CHelpWindow::FindHeading(title), heading) << title;
 }
 
 TEST_F(Menus, EveryWindowsMenusAndButtonsAreCompleteAndHandled)
@@ -176,12 +208,25 @@ TEST_F(Menus, EveryWindowsMenusAndButtonsAreCompleteAndHandled)
     // The rest stand for lists that are empty here, or are tool buttons only.
     EXPECT_THAT(unreached, ElementsAre(ID_PLUGIN_FIRST, ID_LOG_FIRST, ID_FILE_PRINT_DIRECT, ID_HELP_WINDOW));
 
+    // Each command has a picture of its own; printing at once prints as the Print command does.
+    std::map<QByteArray, int> pictures;
     for (const QToolBar* bar : App().GetMainWnd()->findChildren<QToolBar*>()) {
         for (const QAction* button : bar->actions()) {
-            const bool complete = !button->icon().isNull() && !button->statusTip().isEmpty();
-            EXPECT_TRUE(button->isSeparator() || complete) << button->text().toStdString();
+            if (button->isSeparator())
+                continue;
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_FALSE(button->statusTip().isEmpty());
+            EXPECT_FALSE(button->toolTip().isEmpty() || button->toolTip() == button->statusTip());
+            const int id = button->property("id").toInt() == ID_FILE_PRINT_DIRECT
+                               ? int(ID_FILE_PRINT)
+                               : button->property("id").toInt();
+            const QImage picture = button->icon().pixmap(QSize(16, 16)).toImage();
+            const QByteArray bits(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+            EXPECT_EQ(pictures.emplace(bits, id).first->second, id) << "shares its picture";
         }
     }
+    EXPECT_GT(pictures.size(), 40u);
 }
 
 TEST_F(Menus, TheScheduleMenuNeedsTwoJobs)
@@ -203,6 +248,7 @@ TEST_F(Menus, FreshSettingsListTheFiveSolversForTheirEnvironments)
     };
     OpenShopS();
     EXPECT_EQ(states(), "+++-+");
+    CheckItems(dynamic_cast<const QMenu&>(*FindAction(ID_PLUGIN_FIRST)->parent()));
     OpenExample("machine_shop.job");
     EXPECT_EQ(states(), "+----");
 
@@ -230,7 +276,7 @@ TEST_F(Menus, PluginsStandUnderTheirMenuPaths)
     QStringList texts = {folder.title()};
     for (const QAction* entry : folder.actions())
         texts << entry->text();
-    EXPECT_EQ(texts.join('|').toStdString(), "R&&D|Old|Cut && Try");
+    EXPECT_EQ(texts.join('|').toStdString(), "&R&&D|&Old|&Cut && Try");
 }
 
 TEST_F(Settings, StoredValuesOutOfRangeAreClamped)
@@ -274,6 +320,19 @@ TEST_F(Settings, RegisterInstallsTheFileTypesAndResetsThePlugins)
     EXPECT_EQ(plugin.GetProgramPath(), PluginFolders().program + "RunAVQ");
     EXPECT_EQ(plugin.GetAdditionalFile(3), "A2Orvik");
     EXPECT_FALSE(plugin.LoadFromRegistry(5));
+}
+
+TEST_F(Settings, AFailedRegistrationSaysWhomToAsk)
+{
+    m_app.reset();
+    // A file where the folder of the desktop entries should be.
+    const std::filesystem::path data = std::getenv("XDG_DATA_HOME");
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "applications") << "in the way";
+    EXPECT_FALSE(RunSwitch("/Register"));
+    const auto boxes = m_boxes.Take();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_THAT(boxes[0], HasSubstr("\nPlease contact the developers of Orvik."));
 }
 
 TEST_F(Settings, TheSolversAreFoundFromAnotherPluginRoot)

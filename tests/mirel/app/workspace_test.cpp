@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace Testing;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -162,6 +163,23 @@ TEST_F(Workspace, ADamagedFileLeavesAnUntitledDocumentAndIsNeverReplacedUnasked)
     EXPECT_THAT(m_boxes.Take(), ElementsAre(StartsWith("File load error")));
 }
 
+TEST_F(Workspace, ASequenceFileWithARejectedScheduleIsNotReplacedUnasked)
+{
+    WriteShopS();
+    const std::string schedules = "Schedule: Good\nMachine: W1\nOper: J2\nOper: J1\nOper: J3\n"
+                                  "Machine: W2\nOper: J1\nOper: J2\nOper: J3\n"
+                                  "Schedule: Partial\nMachine: W1\nOper: J2\n";
+    m_folder.Write("shop.seq", schedules);
+    App().OpenWorkspace(m_folder.PathOf("shop.seq").c_str(), false);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr("'Partial'")));
+    EXPECT_THAT(ScheduleNames(), ElementsAre("Good"));
+
+    m_boxes.Answer(IDNO);
+    Command(ID_WORKSPACE_SAVE);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr("shop.seq exists.  Overwrite?")));
+    EXPECT_EQ(m_folder.Read("shop.seq"), schedules);
+}
+
 TEST_F(Workspace, AnEmptyDocumentIsNeverWritten)
 {
     WriteShopS();
@@ -299,7 +317,7 @@ TEST_F(Workspace, RecentWorkspacesSurviveARestartUntilTheyAreGone)
 TEST_F(Workspace, ConvertFilesWritesAWorkspaceForEachInstance)
 {
     Convert("out/first.txt\nignored\n2 2\n0 3\n1 4\n1 2\n-1 0\n"
-            "second\n\n1 1\n0 7\nEND\n\nthird\n\n1 1\n0 7\n");
+            "second\r\n\r\n1 1\r\n0 7\r\nEND\n\nthird\n\n1 1\n0 7\n");
     EXPECT_THAT(m_boxes.Take(), ElementsAre());
     EXPECT_TRUE(m_folder.Has("second.job") && !m_folder.Has("third.job"));
 
@@ -316,14 +334,18 @@ TEST_F(Workspace, ConvertFilesStopsAtAFaultAndLeavesNothingBehind)
     const std::pair<const char*, const char*> cases[] = {
         {"bad\n\n1 2\n-1 0\n", "Operation-less job 'J01'."},
         {"bad\n\n1 2\n0 1\n0 2\n", "Bad or duplicate operation in"},
+        {"bad\n\n1 2\n0 1\n2 2\n", "Bad or duplicate operation in job 'J01'."},
         {"bad\n\n1 2\n0 1\nx\n", "expected"},
         {"bad\n\n1 2000000000\n0 1\n-1 0\n", "9999"},
         {"bad\n\n-1 2\n", "non-negative"},
+        {"bad\n\n1 2\n0 3 1 4\n-1 0\n", "Extra characters"},
+        {"_bad\n\n1 1\n0 1\n", "Bad filename."},
+        {"bad/\n\n1 1\n0 1\n", "Bad filename."},
         {"two/levels/bad\n\n1 1\n0 1\n", "Cannot create a file or directory."}};
     for (const auto& [text, message] : cases) {
         Convert(text);
-        EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr(message)));
-        EXPECT_FALSE(m_folder.Has("bad.mch"));
+        EXPECT_THAT(m_boxes.Take(), ElementsAre(AllOf(HasSubstr("bad"), HasSubstr(message))));
+        EXPECT_FALSE(m_folder.Has("bad.mch") || m_folder.Has("_bad.mch") || m_folder.Has("bad"));
     }
 }
 

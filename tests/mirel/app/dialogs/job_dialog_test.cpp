@@ -277,6 +277,28 @@ TEST_F(RouteDialog, LoadsAnotherJobsRouteWithItsOrphans)
     EXPECT_EQ(RouteOf("J1"), "Gone;2;A W1;3;A");
 }
 
+TEST_F(RouteDialog, TheFirstArrowKeyChoosesTheFirstRouteToLoad)
+{
+    MakeShop(EShopType::Job, 2);
+    AddJob("J1", {{"W2", 4}, {"W1", 1}});
+    AddJob("J2", {{"W1", 5}});
+    TRoute route;
+    route.AddLine("W1", 9, 'A');
+    CDlgRoute dialog(route);
+    RunModal(dialog, [](TDialogDriver& grid) {
+        const TDialogScript script([](TDialogDriver& load) {
+            EXPECT_FALSE(load.IsEnabled(IDOK));
+            load.Press(Qt::Key_Down);
+            EXPECT_EQ(load.Item<CorvuGui::CLstOwner>(IDC_LIST).GetSingleString(), "J1");
+            load.Press(Qt::Key_Return);
+        });
+        grid.Click(IDC_LOAD);
+        grid.Click(IDOK);
+    });
+    EXPECT_EQ(route.GetCount(), 2);
+    EXPECT_EQ(route.GetWorkcenter(0), "W2");
+}
+
 TEST_F(OperationDialog, EditingStaysInsideTheRouteAndKeepsSomeTime)
 {
     MakeShop(EShopType::Job, 3);
@@ -299,6 +321,31 @@ TEST_F(OperationDialog, EditingStaysInsideTheRouteAndKeepsSomeTime)
         operation.Click(IDOK);
     });
     EXPECT_EQ(RouteOf("J1"), "W2;0;A W3;8;D");
+}
+
+TEST_F(OperationDialog, ATimeLongerThanCanBeTypedSurvivesItsRouteAndItsOperation)
+{
+    MakeShop(EShopType::Job, 2);
+    TJob& job = AddJob("J1", {{"W1", 12345}, {"W2", 4}});
+    TRoute route;
+    route.FromJob(job);
+    CDlgRoute grid(route);
+    RunModal(grid, [](TDialogDriver& lines) {
+        EXPECT_EQ(lines.Text(IDC_ROW_TIME), "12345");
+        lines.Type(IDC_ROW_STATUS + 1, "C");
+        lines.Click(IDOK);
+    });
+    EXPECT_EQ(m_boxes.Take(), TTexts());
+    route.ApplyToJob(job);
+    EXPECT_EQ(RouteOf("J1"), "W1;12345;A W2;4;C");
+
+    CDlgAddOper dialog(*job.m_route[0]);
+    RunModal(dialog, [](TDialogDriver& operation) {
+        operation.Type(IDC_STATUS, "B");
+        operation.Click(IDOK);
+    });
+    EXPECT_EQ(m_boxes.Take(), TTexts());
+    EXPECT_EQ(RouteOf("J1"), "W1;12345;B W2;4;C");
 }
 
 TEST_F(OperationDialog, EditingShowsTheOperationAndNotTheValuesKeptForAdding)

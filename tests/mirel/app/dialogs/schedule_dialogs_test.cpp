@@ -92,6 +92,21 @@ TEST_F(ScheduleDialogs, StyleRefusesExtremeColoursAndTakenNames)
               std::tuple("Best", RGB(20, 20, 21), 8));
 }
 
+TEST_F(ScheduleDialogs, ARunningTimeBeyondTheTypableOneSurvives)
+{
+    TSchedule& schedule = *Schedules()[0];
+    schedule.m_values[kRunningTime] = 12345;
+    const TDialogScript script([](TDialogDriver& style) {
+        EXPECT_EQ(style.Text(IDC_RUNNING_TIME), "12345");
+        TypeGrey(style, "90");
+        style.Click(IDOK);
+    });
+    EXPECT_TRUE(CDlgStyle::EditSchedule(schedule));
+    EXPECT_EQ(m_boxes.Take(), TTexts());
+    EXPECT_EQ(std::tuple(schedule.m_color, schedule.m_values[kRunningTime]),
+              std::tuple(RGB(90, 90, 90), 12345));
+}
+
 TEST_F(ScheduleDialogs, AJobsColourCanBeChosenBeforeItsName)
 {
     TJob& edited = *Jobs()[0];
@@ -100,6 +115,7 @@ TEST_F(ScheduleDialogs, AJobsColourCanBeChosenBeforeItsName)
         job.Type(IDC_JOB, "");
         const TDialogScript script([](TDialogDriver& style) {
             EXPECT_EQ(style.Title(), "Job Style");
+            EXPECT_EQ(style.Text(IDC_NAME_LABEL), "job &ID");
             EXPECT_FALSE(style.IsShown(IDC_RUNNING_TIME));
             TypeGrey(style, "200");
             style.Click(IDOK);

@@ -1,5 +1,6 @@
 #include "tests/mirel/app/dialogs/dialog_fixture.h"
 
+#include "mirel/app/dialogs/dlg_3_button.h"
 #include "mirel/app/dialogs/dlg_about.h"
 #include "mirel/app/dialogs/dlg_confirm.h"
 #include "mirel/app/dialogs/dlg_init.h"
@@ -58,6 +59,21 @@ TEST_F(SmallDialogs, ASingleMachineLeavesTheRememberedCountAlone)
     });
     EXPECT_EQ(run(0, Click(IDOK)), std::pair(1, 9));
     EXPECT_EQ(run(1, Click(IDOK)), std::pair(7, 9));
+}
+
+TEST_F(SmallDialogs, SchedulesThatCannotBeSavedCanOnlyBeDiscarded)
+{
+    for (const bool saveAllowed : {true, false}) {
+        CDlg3Button dialog(CDlg3Button::kClearingSequences, saveAllowed);
+        EXPECT_EQ(saveAllowed ? IDOK : IDNO, RunModal(dialog, [saveAllowed](TDialogDriver& question) {
+                      EXPECT_EQ(question.Text(IDC_MESSAGE),
+                                std::string("You are about to change the machine/job environment.  All "
+                                            "sequencing data has to be cleared.  Do you wish to ") +
+                                    (saveAllowed ? "save" : "discard") + " the active sequences?");
+                      EXPECT_EQ(question.IsEnabled(IDOK), saveAllowed);
+                      question.Press(Qt::Key_Return);
+                  }));
+    }
 }
 
 TEST_F(SmallDialogs, OnlyConfirmationsAboveLevelZeroCanBeSilenced)

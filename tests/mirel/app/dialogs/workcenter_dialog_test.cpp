@@ -51,15 +51,36 @@ TEST_F(WorkcenterDialog, SeveralKeepTheirNamesAndSetups)
 {
     MakeShop(EShopType::Job, 2);
     Workcenters()[0]->m_setups.SetAtGrow(0, 1, 2);
+    Workcenters()[1]->m_setups.SetAtGrow(1, 0, 3);
     Workcenters()[1]->m_status = 'C';
     const TDialogScript script([](TDialogDriver& workcenter) {
         workcenter.Type(IDC_RELEASE, "6");
+        // Their matrices differ, so the grid shows none, and OK on it as it stands changes none.
+        const TDialogScript setups([](TDialogDriver& grid) {
+            EXPECT_EQ(grid.Text(Cell('A', 'B')) + grid.Text(Cell('B', 'A')), "");
+            grid.Click(IDOK);
+        });
+        workcenter.Click(IDC_SETUP_MATRIX);
         workcenter.Click(IDOK);
     });
     App().EditWorkcenters(Workcenters());
     const TMachine& machine = *Workcenters()[1]->m_machines[0];
     EXPECT_EQ(std::tuple(machine.m_name, machine.m_release, machine.m_status), std::tuple("W2", 6, 'C'));
     EXPECT_EQ(Workcenters()[0]->m_setups.GetAt(0, 1), 2);
+    EXPECT_EQ(Workcenters()[1]->m_setups.GetAt(1, 0), 3);
+
+    const TDialogScript cleared([](TDialogDriver& workcenter) {
+        const TDialogScript setups([](TDialogDriver& grid) {
+            grid.Type(Cell('B', 'A'), "");
+            grid.Click(IDOK);
+        });
+        workcenter.Click(IDC_SETUP_MATRIX);
+        workcenter.Click(IDOK);
+    });
+    TWorkcenterArray second;
+    second.Add(Workcenters()[1]);
+    App().EditWorkcenters(second);
+    EXPECT_EQ(Workcenters()[1]->m_setups.GetDimension(), 0);
 }
 
 TEST_F(WorkcenterDialog, RenamingMovesTheOperationsOrIsCancelled)
@@ -114,6 +135,11 @@ TEST_F(WorkcenterDialog, MovingOntoAnOrphansNameLeavesOneOperationThere)
     Rename("Saw", {Click(IDOK), Click(IDOK)});
     Reopen();
     EXPECT_EQ(RouteOf("J1") + ", " + RouteOf("J2"), "Saw;3;A, Saw;4;A");
+
+    // The moved operation stays wherever the orphan stands.
+    AddJob("J3", {{"Saw", 5}, {"Drill", 1}});
+    Rename("Drill", {Click(IDOK), Click(IDOK)});
+    EXPECT_EQ(RouteOf("J1") + ", " + RouteOf("J3"), "Drill;3;A, Drill;5;A");
 }
 
 TEST_F(WorkcenterDialog, AMachineNeedsANameOfItsOwn)

@@ -128,8 +128,9 @@ TEST_F(PluginManager, RearrangesTheMenuOnOkOnly)
     OpenShopS();
     const QAction* renamed = FindAction(kFirstPluginCommand + 1);
     ASSERT_TRUE(renamed);
-    EXPECT_EQ(renamed->text().toStdString(), "Renamed");
-    EXPECT_EQ(dynamic_cast<QMenu&>(*renamed->associatedObjects().at(0)).title().toStdString(), "Folder");
+    // "First" took the F.
+    EXPECT_EQ(renamed->text().toStdString(), "&Renamed");
+    EXPECT_EQ(dynamic_cast<QMenu&>(*renamed->associatedObjects().at(0)).title().toStdString(), "F&older");
 }
 
 TEST_F(PluginManager, ABadLimitHoldsTheSelectionUntilItIsRolledBack)
