@@ -3,9 +3,14 @@
 #include "mirel/res/model_texts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -85,7 +90,88 @@ void TidyTable(QTextTable& table, const QBrush& lines)
     }
 }
 
+/// The heading of the section on the workbench window or dialog that holds a widget.
+QString HeadingAt(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(widget) || widget->isWindow())
+            return CHelpWindow::FindHeading(widget->windowTitle());
+    }
+    return {};
+}
+
+constexpr char kContextModeName[] = "contextHelp";
+
+/// Takes the next click or key of the whole application, and then goes.
+class TContextHelpMode : public QObject
+{
+public:
+    explicit TContextHelpMode(QWidget& window) : QObject(&window), m_window(&window)
+    {
+        setObjectName(kContextModeName);
+        QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+        qApp->installEventFilter(this);
+    }
+    ~TContextHelpMode() override { QApplication::restoreOverrideCursor(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            // The press travels from the window system's window to the widget under the pointer and up
+            // its parents: the first widget is the one clicked.
+            if (!m_pressed && qobject_cast<QWidget*>(watched)) {
+                m_pressed = true;
+                m_heading = HeadingAt(static_cast<QWidget*>(watched));
+            }
+            return m_pressed;
+        case QEvent::MouseButtonRelease:
+            // The click ends with its release, which must not reach a button or a menu either; it is taken
+            // at its first stop, which may be the window system's window.
+            if (m_pressed) {
+                Finish();
+                if (m_window)
+                    CHelpWindow::Show(*m_window, m_heading);
+            }
+            return m_pressed;
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+                // Any other key gives up and does what it always does.
+                Finish();
+                return false;
+            }
+            // Escape only ends the question: it must not close a dialog or reach a view.
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                Finish();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Finish()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_window;
+    bool m_pressed = false;
+    QString m_heading;
+};
+
 } // namespace
+
+void CHelpWindow::EnterContextMode(QWidget& window)
+{
+    if (!window.findChild<QObject*>(kContextModeName, Qt::FindDirectChildrenOnly))
+        new TContextHelpMode(window);
+}
 
 void CHelpWindow::Show(QWidget& window, const QString& heading)
 {

@@ -14,6 +14,9 @@ public:
     static void Show(QWidget& window, const QString& heading = {});
     /// The same at what is said about the window, or about the message of that number.
     static void ShowContext(QWidget& window, unsigned helpId);
+    /// Until the next click or key, the pointer asks which window or dialog to show help for; a click on one
+    /// opens the manual at what is said about it, Escape or any other key gives up.
+    static void EnterContextMode(QWidget& window);
     /// The heading of the section on a window or dialog; empty when there is none.
     static QString FindHeading(const QString& windowTitle);
 

@@ -84,6 +84,7 @@ constexpr TCommandLook kLooks[] = {
     {ID_WINDOW_CASCADE, "&Cascade", "window_cascade"},
 
     {ID_HELP_TOPICS, "&Help Topics"},
+    {ID_HELP_CONTEXT, "&What's This?", nullptr, "Shift+F1"},
     {ID_HELP_WINDOW, "&Help", "help", "F1"},
     {ID_APP_ABOUT, "&About Orvik..."},
 };

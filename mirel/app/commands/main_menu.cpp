@@ -135,7 +135,7 @@ void CMainMenu::CreateCommonMenus()
     m_actions.AddTo(*window, {kSeparator, ID_LAYOUT_DATA_INPUT, ID_LAYOUT_SINGLE_SCHEDULE,
                               ID_LAYOUT_MULTIPLE_SCHEDULES, ID_LAYOUT_SCHEDULE_ANALYSIS});
     m_actions.AddTo(*window, {kSeparator, ID_WINDOW_TILE, ID_WINDOW_CASCADE});
-    QMenu* help = CreateMenu("&Help", {ID_HELP_TOPICS, kSeparator, ID_APP_ABOUT});
+    QMenu* help = CreateMenu("&Help", {ID_HELP_TOPICS, ID_HELP_CONTEXT, kSeparator, ID_APP_ABOUT});
 
     for (QMenu* menu : {workspace, m_fileMenu, m_scheduleMenu, m_toolsMenu, window, help})
         addMenu(menu);

@@ -85,6 +85,7 @@ void CAppMirel::AddToolCommands()
 
     OnCommand(ID_HELP_TOPICS, [this] { CHelpWindow::Show(*m_mainFrame); });
     OnCommand(ID_HELP_WINDOW, ShowWindowHelp);
+    OnCommand(ID_HELP_CONTEXT, [this] { CHelpWindow::EnterContextMode(*m_mainFrame); });
     OnCommand(ID_APP_ABOUT, [this] { ShowAbout(true); });
 }
 

@@ -15,7 +15,9 @@
 
 #include <QListWidget>
 #include <QScreen>
+#include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 #include <fstream>
 #include <map>
@@ -185,6 +187,30 @@ TEST_F(Windows, HelpOpensAtTheSectionOnAMessageOrAWindow)
     };
     for (const auto& [title, heading] : dialogs)
         EXPECT_EQ(CHelpWindow::FindHeading(title), heading) << title;
+}
+
+TEST_F(Windows, WhatsThisShowsHelpOnTheWindowClickedAndEscapeGivesUp)
+{
+    const auto help = [] { return App().GetMainWnd()->findChild<QListWidget*>(); };
+    Command(ID_WINDOW_GANTT_CHART);
+    QWidget& ganttBar = App().GetFrame(kGanttChart)->GetToolBar();
+
+    Command(ID_HELP_CONTEXT);
+    ASSERT_TRUE(QApplication::overrideCursor());
+    QTest::keyClick(&ganttBar, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_FALSE(help());
+
+    Command(ID_HELP_CONTEXT);
+    // Through the window system's window, as a real click comes.
+    QWindow* window = ganttBar.window()->windowHandle();
+    ASSERT_TRUE(window);
+    QTest::mouseClick(window, Qt::LeftButton, {}, ganttBar.mapTo(ganttBar.window(), QPoint(2, 2)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    ASSERT_TRUE(help() && help()->currentItem());
+    EXPECT_EQ(help()->currentItem()->text(), "The six windows");
 }
 
 TEST_F(Menus, EveryWindowsMenusAndButtonsAreCompleteAndHandled)
