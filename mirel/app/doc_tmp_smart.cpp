@@ -118,9 +118,10 @@ CDocSmart* CDocTmpSmart::OpenDocumentFile(const char* path, bool makeVisible)
     return m_document.get();
 }
 
-CString CDocTmpSmart::PromptOpenFileName() const
+CString CDocTmpSmart::PromptOpenFileName(const CString& title) const
 {
-    return PromptFileName({.filter = GetFileFilter(), .initialPath = GetBasePath() + GetFileExtension()});
+    return PromptFileName(
+        {.filter = GetFileFilter(), .initialPath = GetBasePath() + GetFileExtension(), .title = title});
 }
 
 CString CDocTmpSmart::PromptSaveFileName() const
@@ -158,7 +159,7 @@ bool CDocTmpSmart::MayAppend(const CString& path) const
 
 void CDocTmpSmart::OnFileAppend()
 {
-    const CString path = PromptOpenFileName();
+    const CString path = PromptOpenFileName("Append");
     if (path.IsEmpty() || !MayAppend(path))
         return;
 

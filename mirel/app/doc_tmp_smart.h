@@ -56,8 +56,8 @@ public:
     /// when the user cancels; a file that cannot be read is reported. That, and a file in which nothing is
     /// found, gives an empty and untitled document.
     CDocSmart* OpenDocumentFile(const char* path, bool makeVisible = true);
-    /// Empty on Cancel.
-    CString PromptOpenFileName() const;
+    /// Empty on Cancel. The dialog's title is "Open" unless another is given.
+    CString PromptOpenFileName(const CString& title = {}) const;
     /// With the extension; empty on Cancel.
     CString PromptSaveFileName() const;
     /// The Open command.

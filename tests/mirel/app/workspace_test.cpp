@@ -207,6 +207,7 @@ TEST_F(Workspace, AppendedSchedulesAreActivatedAndClearedBeforeAJobIsDeleted)
     OpenExample("bakery.job");
     AnswerFile(m_folder.PathOf("bakery.seq"));
     Command(kSequence, ID_FILE_APPEND);
+    EXPECT_EQ(m_fileRequests.back().title, "Append");
     ASSERT_FALSE(Schedules().IsEmpty());
     EXPECT_EQ(ActiveSchedule(), Schedules()[0]);
 
