@@ -95,7 +95,7 @@ bool CDocSmart::OnOpenDocument(const CString& path)
     } catch (const CException& exception) {
         OnNewDocument();
         m_template.GetRecentFiles()->Remove(path);
-        ReportSaveLoadException(exception, false);
+        ReportSaveLoadException(exception, false, path);
         return false;
     }
     SetPathName(path);
@@ -110,7 +110,7 @@ bool CDocSmart::OnSaveDocument(const CString& path)
     try {
         WriteFile(path);
     } catch (const CException& exception) {
-        ReportSaveLoadException(exception, true);
+        ReportSaveLoadException(exception, true, path);
         return false;
     }
     SetModifiedFlag(false);
@@ -144,11 +144,13 @@ bool CDocSmart::SaveModified()
     return answer == IDYES ? DoFileSave() : answer == IDNO;
 }
 
-void CDocSmart::ReportSaveLoadException(const CException& exception, bool saving)
+void CDocSmart::ReportSaveLoadException(const CException& exception, bool saving, const CString& path)
 {
     unsigned helpId = 0;
     const CString reason = Corvu::GetExceptionMsg(exception, &helpId);
     Corvu::CExcMessage report(helpId, reason);
+    if (reason.View().find(path.View()) == std::string_view::npos)
+        report.PrefixLine(path);
     report.PrefixLine(saving ? IDS_FAILED_TO_SAVE : IDS_FILE_LOAD_ERROR);
     report.ReportError();
 }

@@ -61,7 +61,8 @@ public:
     /// Offers to save the changes, if there are any.
     bool SaveModified();
 
-    static void ReportSaveLoadException(const CException& exception, bool saving);
+    /// Names the file too, unless the reason does so already: a workspace is read from three.
+    static void ReportSaveLoadException(const CException& exception, bool saving, const CString& path);
 
     /// Reports a name that a document may not bear: those that begin with "_" are the plug-ins'.
     static bool CheckFileName(const CString& path);

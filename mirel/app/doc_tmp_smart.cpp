@@ -151,7 +151,7 @@ bool CDocTmpSmart::MayAppend(const CString& path) const
         else if (m_window == kJobPool && !Jobs().IsEmpty())
             shopType = FindLowestShopType(archive);
     } catch (const CException& exception) {
-        CDocSmart::ReportSaveLoadException(exception, false);
+        CDocSmart::ReportSaveLoadException(exception, false, path);
         return false;
     }
     return m_window == kSequence || (ConfirmEnvironment(flexible, shopType) && App().ClearSequences(true));
@@ -175,7 +175,7 @@ void CDocTmpSmart::OnFileAppend()
         LoadFromPath(path);
     } catch (const CException& exception) {
         showAppended();
-        CDocSmart::ReportSaveLoadException(exception, false);
+        CDocSmart::ReportSaveLoadException(exception, false, path);
         return;
     }
     showAppended();

@@ -163,6 +163,15 @@ TEST_F(Workspace, ADamagedFileLeavesAnUntitledDocumentAndIsNeverReplacedUnasked)
     EXPECT_THAT(m_boxes.Take(), ElementsAre(StartsWith("File load error")));
 }
 
+TEST_F(Workspace, ALoadErrorNamesTheFileOfTheWorkspaceThatFailed)
+{
+    WriteShopS();
+    const std::string damaged = m_folder.Write("shop.job", "Shop: Job\nJob: J1\n  Oper: W1;");
+    App().OpenWorkspace(m_folder.PathOf("shop.mch").c_str(), false);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre("File load error\n" + damaged + "\nInteger expected"));
+    EXPECT_FALSE(Workcenters().IsEmpty());
+}
+
 TEST_F(Workspace, ASequenceFileWithARejectedScheduleIsNotReplacedUnasked)
 {
     WriteShopS();
