@@ -226,10 +226,30 @@ bool CViewTree::OnKeyDown(int key, Qt::KeyboardModifiers keys)
         else
             OnDeleteItem();
         break;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        if (last < 0)
+            SignalBeep(false);
+        else
+            ExpandByKey(keys, last, key == Qt::Key_Plus);
+        break;
     default:
         return false;
     }
     return true;
+}
+
+void CViewTree::ExpandByKey(Qt::KeyboardModifiers keys, int row, bool expand)
+{
+    const int group = m_rows[row].IsTopLevel() ? row : m_rows[row].parent;
+    // Collapsing hides the selected child, so the selection moves up to its group.
+    if (!expand && group != row) {
+        SelectOnly(group);
+        if (IsSelectable(group))
+            OnSelectRow(keys, group);
+    }
+    Expand(group, expand ? EChange::Set : EChange::Clear);
+    ScrollIntoView(group);
 }
 
 void CViewTree::MoveSelection(Qt::KeyboardModifiers keys, int step)

@@ -50,6 +50,8 @@ public:
 
     /// Child rows cannot be expanded. Collapsing a group deselects its children.
     void Expand(int row, EChange change);
+    /// Plus opens and Minus closes the group of a row, so the keyboard reaches the child rows.
+    void ExpandByKey(Qt::KeyboardModifiers keys, int row, bool expand);
     QRect GetExpandBox(int row) const;
 
     void SetSelected(int row, EChange change);

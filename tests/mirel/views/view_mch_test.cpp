@@ -77,6 +77,24 @@ TEST_F(ViewMch, AddedMachinesJoinTheSchedulesAndTheLastOneDeletedIsReplaced)
     EXPECT_FALSE(ActiveSchedule());
 }
 
+TEST_F(ViewMch, PlusAndMinusOpenAndCloseAGroupSoTheKeyboardReachesItsMachines)
+{
+    OpenParallelMachines();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(GetSelected(), TRows{0});
+
+    Press(Qt::Key_Plus);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(GetExpanded(), TRows{0});
+    EXPECT_EQ(GetSelected(), TRows{1});
+    EXPECT_TRUE(m_tree->IsCommandEnabled(ID_MACHINE_EDIT));
+
+    Press(Qt::Key_Minus);
+    EXPECT_TRUE(GetExpanded().empty());
+    EXPECT_EQ(GetSelected(), TRows{0});
+    EXPECT_EQ(Beeps(), 0);
+}
+
 TEST_F(ViewMch, OpeningARowEditsItsKind)
 {
     OpenParallelMachines();
