@@ -84,7 +84,17 @@ void CAppMirel::AddWorkspaceCommands()
 
 bool CAppMirel::CloseDataDocuments()
 {
-    for (const EWindow window : {kSequence, kJobPool, kMachinePark}) {
+    constexpr EWindow kOrder[] = {kSequence, kJobPool, kMachinePark};
+    // Every document is asked about before any is emptied, so that Cancel at a later question leaves the
+    // whole workspace as it was, also the documents already answered with Discard.
+    for (const EWindow window : kOrder) {
+        CDocSmart* document = GetDocTemplate(window).GetDocument();
+        if (document && !document->SaveModified())
+            return false;
+    }
+    for (const EWindow window : kOrder) {
+        if (CDocSmart* document = GetDocTemplate(window).GetDocument())
+            document->SetModifiedFlag(false);
         if (!GetDocTemplate(window).OpenDocumentFile(nullptr, false))
             return false;
     }

@@ -310,6 +310,21 @@ TEST_F(Workspace, ClosingOffersToSaveAndStopsOnCancel)
     EXPECT_THAT(m_folder.Read("shop.seq"), HasSubstr("EDD"));
 }
 
+TEST_F(Workspace, CancelAtALaterQuestionOfClosingKeepsWhatWasDiscardedBeforeIt)
+{
+    OpenShopS();
+    Command(kEdd);
+    CDocSmart& jobPool = *App().GetDocTemplate(kJobPool).GetDocument();
+    jobPool.SetModifiedFlag();
+    m_boxes.Answer(IDNO);
+    m_boxes.Answer(IDCANCEL);
+    Command(ID_APP_EXIT);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr("Seqs"), HasSubstr("shop.job")));
+    EXPECT_TRUE(App().GetMainWnd()->isVisible());
+    EXPECT_TRUE(ActiveSchedule() && Jobs().GetSize() == 3);
+    EXPECT_TRUE(App().GetDocTemplate(kSequence).GetDocument()->IsModified() && jobPool.IsModified());
+}
+
 TEST_F(Workspace, RecentWorkspacesSurviveARestartUntilTheyAreGone)
 {
     OpenShopS();
