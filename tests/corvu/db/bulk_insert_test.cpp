@@ -84,10 +84,8 @@ TEST_F(Postgres, DataCannotEndItsLiteralWhereABackslashEscapes)
         SCOPED_TRACE(testing::Message() << "source type " << source << " into " << column);
         m_rs.Close();
         Fill(m_rs, {{source, "v"}}, {{text}});
-        m_db.ExecSQL(
-            CString(
-                "create table if not exists victim (n integer); drop table if exists t; create table t (v ") +
-            column + ")");
+        m_db.ExecSQL("create table if not exists victim (n integer); drop table if exists t");
+        m_db.ExecSQL(CString("create table t (v ") + column + ")");
 
         const CString failure = ThrownText([&] { m_rs.BulkInsert(m_db, "t", bimSQL); });
         EXPECT_EQ(Ask("select count(*) from pg_tables where tablename = 'victim'"), "1");
