@@ -88,10 +88,16 @@ void CColumn::SetCharBinFormat(TFieldType type, int declaredSize, int fieldSize)
                                            : SQL_C_WCHAR,
                    sizeof(TCharBin));
 
-    // A character takes up to four bytes, in UTF-8 as in UTF-16.
-    const int unit = IsUnicode() ? sizeof(char16_t) : 1;
-    const std::int64_t needed = IsBin() ? declaredSize : std::int64_t{4} * declaredSize + unit;
-    m_boundSize = declaredSize > 0 && needed < fieldSize ? static_cast<int>(needed) : fieldSize / unit * unit;
+    if (declaredSize <= 0) {
+        m_boundSize = fieldSize;
+    } else if (IsUnicode()) {
+        // Two bytes for each unit that the size declares, and the terminator.
+        m_boundSize = declaredSize < fieldSize / 2 - 1 ? 2 * declaredSize + 2 : fieldSize;
+    } else {
+        // A character takes up to four bytes in UTF-8.
+        const std::int64_t needed = IsBin() ? declaredSize : std::int64_t{4} * declaredSize + 1;
+        m_boundSize = needed < fieldSize ? static_cast<int>(needed) : fieldSize;
+    }
 }
 
 void CColumn::Realloc()

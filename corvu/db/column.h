@@ -62,7 +62,8 @@ public:
     /// Copies as much of the stored text as fits with a terminator, and returns its full length.
     virtual int GetRawStringA(int row, char* buffer, int size) const;
     virtual int GetRawStringW(int row, char16_t* buffer, int size) const;
-    /// The cell as an SQL literal for the target column's type, or else for its own.
+    /// The cell as an SQL literal for the target column's type, or else for its own. Quotes are doubled and
+    /// nothing else, which is safe only on a server that takes a backslash in a literal as itself.
     virtual CString GetFmtString(int row, const CColumn* target = nullptr) const;
 
     virtual void SetNull(int row);

@@ -10,7 +10,6 @@
 #include "corvu/db/sql_statement.h"
 #include "corvu/foundation/text/constants.h"
 #include "corvu/foundation/text/exc_message.h"
-#include "corvu/foundation/text/quoting.h"
 #include "corvu/foundation/text/sql_words.h"
 #include "corvu/foundation/threads/thread.h"
 #include "corvu/res/db_texts.h"
@@ -24,7 +23,7 @@ using CorvuThread::CThread;
 
 namespace {
 
-using TParameters = std::vector<CorvuPrivate::TSQLStatement::TBinaryParameter>;
+using TParameters = std::vector<CorvuPrivate::TSQLStatement::TParameter>;
 
 constexpr int kMaxBulkAddColumns = 254;
 
@@ -41,13 +40,39 @@ CRecordsetCv::TBulkInsertMethod ResolveMethod(const CDatabaseCv& database,
     return database.IsBcpSupported() ? bimBCP : database.IsBulkAddSupported() ? bimODBC : bimSQL;
 }
 
-// Servers agree on no literal for bytes, so these travel as parameters. Bits are quoted, since some servers
-// take no number for a boolean.
+// Only numbers and the defaults of missing values are written into the statement. Every other value travels
+// as a parameter: servers agree on no literal for bytes, and a quoted text is safe only where a backslash
+// escapes nothing, which a server's settings decide.
+
+CString Parameter(TParameters& parameters, CByteArray bytes, int rawType, SQLSMALLINT valueType)
+{
+    parameters.push_back({std::move(bytes), rawType, valueType});
+    return Corvu::strQuestion;
+}
 
 CString BinaryValue(const CColumn& target, CByteArray bytes, TParameters& parameters)
 {
-    parameters.push_back({std::move(bytes), target.IsBin() ? target.GetOriginalRawType() : SQL_VARBINARY});
-    return Corvu::strQuestion;
+    return Parameter(parameters, std::move(bytes),
+                     target.IsBin() ? target.GetOriginalRawType() : SQL_VARBINARY, SQL_C_BINARY);
+}
+
+CByteArray BytesOf(std::string_view characters)
+{
+    CByteArray bytes;
+    bytes.SetSize(static_cast<int>(characters.size()));
+    std::ranges::copy(characters, bytes.begin());
+    return bytes;
+}
+
+/// The text as the source column holds it, for the server to convert to the target's type.
+CString TextValue(const CColumn& source, int row, TParameters& parameters)
+{
+    if (!source.IsUnicode())
+        return Parameter(parameters, BytesOf(source.GetString(row).Str()), SQL_VARCHAR, SQL_C_CHAR);
+    const CStringW text = source.GetStringW(row);
+    const std::string_view units(reinterpret_cast<const char*>(text.GetString()),
+                                 text.GetLength() * sizeof(char16_t));
+    return Parameter(parameters, BytesOf(units), SQL_WVARCHAR, SQL_C_WCHAR);
 }
 
 CString MissingValue(const CColumn& target, TParameters& parameters)
@@ -73,8 +98,10 @@ CString InsertValue(const CColumn& target, const CColumn* source, int row, TPara
         source->GetBinary(row, bytes);
         return BinaryValue(target, std::move(bytes), parameters);
     }
-    if (source->GetType() == CDatabaseCv::ftBit || target.GetType() == CDatabaseCv::ftBit)
-        return Corvu::QuoteStringSQL(source->GetString(row));
+    // Bits are texts too, since some servers take no number for a boolean.
+    if (source->IsChar() || source->IsDate() || source->GetType() == CDatabaseCv::ftBit ||
+        target.GetType() == CDatabaseCv::ftBit)
+        return TextValue(*source, row, parameters);
     return source->GetFmtString(row);
 }
 
@@ -136,8 +163,7 @@ CRecordsetCv::TSources CRecordsetCv::MatchColumns(const CRecordsetCv& source, TB
             column->ResetWithoutSource();
             continue;
         }
-        // A statement and a conversion end at a zero, and so does a driver's bulk add, whatever length it
-        // gets.
+        // A conversion ends at a zero, and drivers may too, whatever length they get.
         if (method != bimBCP || !column->IsChar())
             column->RefuseZeroCharacters(*values);
         column->ResetForBulkInsert(*values);

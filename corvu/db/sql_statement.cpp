@@ -31,7 +31,7 @@ TSQLStatement::TSQLStatement(CorvuDB::CDatabaseCv& database, bool collectMessage
     : m_database(database), m_collectMessages(collectMessages), m_dialog(dialog)
 {}
 
-void TSQLStatement::ExecuteDirect(const char* text, std::vector<TBinaryParameter> parameters)
+void TSQLStatement::ExecuteDirect(const char* text, std::vector<TParameter> parameters)
 {
     m_parameters = std::move(parameters);
     Execute(text, true, false);
@@ -70,10 +70,16 @@ void TSQLStatement::Execute(const char* text, bool direct, bool updatable)
 void TSQLStatement::BindParameters()
 {
     SQLUSMALLINT number = 0;
-    for (auto& [bytes, rawType, length] : m_parameters) {
+    for (auto& [bytes, rawType, valueType, length] : m_parameters) {
         length = bytes.GetSize();
-        Check(SQLBindParameter(m_handle, ++number, SQL_PARAM_INPUT, SQL_C_BINARY, rawType, length, 0,
-                               bytes.GetData(), length, &length));
+        // The size counts characters, as a column's does; a driver may refuse a size of 0.
+        const SQLULEN size =
+            std::max<SQLULEN>(1, valueType == SQL_C_WCHAR ? length / sizeof(char16_t) : length);
+        // An empty value still needs a buffer.
+        static char16_t nothing = 0;
+        void* data = length > 0 ? static_cast<void*>(bytes.GetData()) : &nothing;
+        Check(SQLBindParameter(m_handle, ++number, SQL_PARAM_INPUT, valueType, rawType, size, 0, data, length,
+                               &length));
     }
 }
 

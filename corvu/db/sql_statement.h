@@ -22,11 +22,12 @@ namespace CorvuPrivate {
 class TSQLStatement
 {
 public:
-    /// The value for one "?" of the text.
-    struct TBinaryParameter
+    /// The value for one "?" of the text: bytes in the form of the C type, for a value of the raw type.
+    struct TParameter
     {
         CByteArray bytes;
         int rawType = SQL_VARBINARY;
+        SQLSMALLINT valueType = SQL_C_BINARY;
         SQLLEN length = 0; ///< set when it is bound
     };
 
@@ -37,7 +38,7 @@ public:
     TSQLStatement& operator=(const TSQLStatement&) = delete;
 
     /// Runs a statement that returns no rows.
-    void ExecuteDirect(const char* text, std::vector<TBinaryParameter> parameters = {});
+    void ExecuteDirect(const char* text, std::vector<TParameter> parameters = {});
     /// Runs the recordset's query, with its dialog and with blocks of its bulk rows.
     void ExecuteForRecordset(const CorvuDB::CRecordsetCv& recordset, bool updatable);
     void FreeHandle();
@@ -94,7 +95,7 @@ private:
     bool m_collectMessages;
     Corvu::TProgress* m_dialog;
     CString m_text;
-    std::vector<TBinaryParameter> m_parameters;
+    std::vector<TParameter> m_parameters;
     SQLHSTMT m_handle = nullptr;
     SQLHSTMT m_idleHandle = nullptr; ///< runs nothing; see GetCancelHandle
     bool m_async = false;

@@ -55,6 +55,47 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
     }
 }
 
+TEST_P(BothDrivers, StatementsLeaveTheConversionOfTextsToTheServer)
+{
+    m_db.ExecSQL(CString("create table t (d timestamp, i integer, f ") + (IsPostgres() ? "boolean" : "bit") +
+                 ", e varchar(9) not null)");
+    Fill(m_rs, {{ftAsciiString, "d"}, {ftUnicodeString, "i"}, {ftAsciiString, "f"}, {ftAsciiString, "e"}},
+         {{"2008-03-07 14:05:09", "12", "1", ""}});
+    m_rs.BulkInsert(m_db, "t", bimSQL);
+    EXPECT_EQ(Ask("select d || '|' || (i + 1) || '|' || cast(f as integer) || '|' || length(e) from t"),
+              "2008-03-07 14:05:09|13|1|0");
+}
+
+TEST_F(Postgres, DataCannotEndItsLiteralWhereABackslashEscapes)
+{
+    // Each text would close its literal there, and the rest of the statement would drop the table.
+    const struct
+    {
+        CDatabaseCv::TFieldType source;
+        const char* column;
+        const char* text;
+    } cases[] = {
+        {ftAsciiString, "varchar(40)", "\\'); drop table victim; --"},
+        {ftUnicodeString, "varchar(40)", "\\'); drop table victim; --"},
+        {ftAsciiString, "boolean", "\\' is not null); drop table victim; --"},
+    };
+    m_db.ExecSQL("set standard_conforming_strings = off");
+    for (const auto& [source, column, text] : cases) {
+        SCOPED_TRACE(testing::Message() << "source type " << source << " into " << column);
+        m_rs.Close();
+        Fill(m_rs, {{source, "v"}}, {{text}});
+        m_db.ExecSQL("create table if not exists victim (n integer); drop table if exists t");
+        m_db.ExecSQL(CString("create table t (v ") + column + ")");
+
+        const CString failure = ThrownText([&] { m_rs.BulkInsert(m_db, "t", bimSQL); });
+        EXPECT_EQ(Ask("select count(*) from pg_tables where tablename = 'victim'"), "1");
+        if (CString(column) == "boolean")
+            EXPECT_THAT(failure.Str(), HasSubstr("invalid input syntax for type boolean"));
+        else
+            EXPECT_EQ(failure.Str() + Ask("select v from t"), text);
+    }
+}
+
 TEST_P(BothDrivers, RefusesATextThatWouldBeCutAtAZero)
 {
     // Neither driver delivers such a text, but others do.

@@ -5,6 +5,7 @@
 #include <sqlext.h>
 
 #include <cstdio>
+#include <tuple>
 
 #define REAL(function) reinterpret_cast<decltype(&function)>(dlsym(RTLD_NEXT, #function))
 
@@ -87,6 +88,20 @@ SQLRETURN SQLExecDirect(SQLHSTMT statement, SQLCHAR* text, SQLINTEGER length)
             sql = replacement;
     }
     return REAL(SQLExecDirect)(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS);
+}
+
+SQLRETURN SQLDescribeCol(SQLHSTMT statement, SQLUSMALLINT number, SQLCHAR* name, SQLSMALLINT size,
+                         SQLSMALLINT* nameLength, SQLSMALLINT* type, SQLULEN* columnSize,
+                         SQLSMALLINT* decimals, SQLSMALLINT* nullable)
+{
+    const SQLRETURN code =
+        REAL(SQLDescribeCol)(statement, number, name, size, nameLength, type, columnSize, decimals, nullable);
+    if (tap && SQL_SUCCEEDED(code)) {
+        const auto found = tap->columnTypes.find(reinterpret_cast<const char*>(name));
+        if (found != tap->columnTypes.end())
+            std::tie(*type, *columnSize) = found->second;
+    }
+    return code;
 }
 
 SQLRETURN SQLCancel(SQLHSTMT statement)

@@ -26,6 +26,8 @@ struct TDriverTap
     std::function<bool()> isBusy;
     /// Called as the fetch of a block begins.
     std::function<void()> onFetch;
+    /// The ODBC type and size reported for result columns of these names.
+    std::map<std::string, std::pair<short, unsigned long>> columnTypes;
     /// The row of each fetched or added block that is reported as failed.
     int failedRow = -1;
     /// Stands in for the diagnostic records of every call.

@@ -4,6 +4,8 @@
 
 #include "corvu/foundation/text/string_buffer.h"
 
+#include <sqlext.h>
+
 namespace Testing {
 
 using namespace CorvuDB;
@@ -74,6 +76,21 @@ TEST_P(BothDrivers, CutsLongTextBetweenCharacters)
     EXPECT_EQ(column.GetString(1), umlauts.Left(1022));
     EXPECT_EQ(column.GetString(2), "short");
     EXPECT_EQ(column.GetMaxBoundFieldSize(), 2000);
+}
+
+TEST_F(Postgres, AWideColumnHoldsTheUnitsThatItsSizeDeclares)
+{
+    // Such a column's size counts units of UTF-16; neither driver here reports one.
+    m_db.ExecSQL("create table t (v varchar(600))");
+    m_db.ExecSQL("insert into t values ('" + CString('x', 600) + "')");
+    for (const auto& [declared, kept] : {std::pair{10, 10}, {300, 300}, {510, 510}, {511, 511}, {600, 511}}) {
+        TDriverTap tap;
+        tap.columnTypes["v"] = {SQL_WVARCHAR, declared};
+        m_rs.Close();
+        m_rs.LoadTableData(m_db, "t");
+        ASSERT_EQ(m_rs.GetColumnType(0), ftUnicodeString);
+        EXPECT_EQ(m_rs.GetColumn(0).GetStringW(0).GetLength(), kept) << declared;
+    }
 }
 
 TEST_F(Sqlite, NamesTheColumnsOfAResult)
