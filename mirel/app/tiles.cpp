@@ -16,8 +16,6 @@ using namespace CorvuGui;
 namespace {
 
 constexpr COLORREF kHighlightColor = RGB(128, 0, 0);
-/// How far a pattern goes from the fill towards the decoration colour. Any further, it drowns the label.
-constexpr double kPatternStrength = 0.4;
 
 COLORREF GetBorderColor(bool highlighted)
 {
@@ -184,13 +182,10 @@ void DrawTile(TDrawContext& dc, const TID& object, const QRect& rect, const char
     dc.FillRect(rect, object.m_color);
     const QRect inner = Deflated(rect, 1, 1);
     const bool dotted = object.m_kind == EKind::Setup && GetUnit(dc) > 1;
-    const auto patternColor = [&] {
-        return GetColorMean(object.m_color, GetDecorationColor(object, highlighted), kPatternStrength);
-    };
     if (object.m_kind == EKind::Workcenter)
-        DrawHatching(dc, inner, patternColor());
+        DrawHatching(dc, inner, GetDecorationColor(object, highlighted));
     else if (dotted)
-        DrawDots(dc, inner, patternColor());
+        DrawDots(dc, inner, GetDecorationColor(object, highlighted));
 
     // The border comes after the decoration, which would cut into the wide pen of a printer.
     dc.SetBrush(QBrush());
@@ -202,17 +197,13 @@ void DrawTile(TDrawContext& dc, const TID& object, const QRect& rect, const char
     }
 
     const QString text = label ? ToQString(label) : ToQString(object.m_name);
-    QRect textRect = text.isEmpty() ? QRect() : PlaceLabel(dc, rect, text, align);
-    // A change of font is slow, and most tiles of a large chart have no room for a label.
-    if (highlighted && !textRect.isEmpty()) {
-        QFont bold = dc.GetFont();
-        bold.setBold(true);
-        dc.SetFont(bold);
-        textRect = PlaceLabel(dc, rect, text, align);
-    }
+    const QRect textRect = text.isEmpty() ? QRect() : PlaceLabel(dc, rect, text, align);
     if (dotted || crossed)
         dc.FillRect(textRect, object.m_color);
     dc.SetTextColor(GetTextColor(object, highlighted));
+    // A highlighted label is thickened by a copy one pixel to the right and down.
+    if (highlighted)
+        TextInRect(dc, textRect.translated(1, 1), text);
     TextInRect(dc, textRect, text);
 }
 

@@ -9,6 +9,7 @@
 #include "corvu/gui/dialogs/int_data_units.h"
 #include "corvu/gui/drawing/wait_cursor.h"
 #include "corvu/gui/printing/dlg_print.h"
+#include "corvu/gui/printing/printer_settings.h"
 
 #include "ui_print_what.h"
 
@@ -37,13 +38,22 @@ bool HasSeveralSchedules()
     return Schedules().GetSize() > 1;
 }
 
-/// False as soon as one of them is not printed.
+/// Without a printer, a user who turned down the offer of PDF files has refused every job.
+bool CanStillPrint()
+{
+    return GetAppPrinterSettings().destination != TPrinterSettings::TDestination::None;
+}
+
+/// A job that fails or is cancelled leaves the others to go on. False when nothing more can print.
 bool PrintWindows(int windows)
 {
-    return std::ranges::all_of(kAllWindows, [windows](EWindow window) {
-        return !(windows & BitOf(window)) ||
-               dynamic_cast<CViewSmart&>(*App().GetView(window)).OnFilePrint(true);
-    });
+    for (const EWindow window : kAllWindows) {
+        if ((windows & BitOf(window)) == 0)
+            continue;
+        if (!dynamic_cast<CViewSmart&>(*App().GetView(window)).OnFilePrint(true) && !CanStillPrint())
+            return false;
+    }
+    return true;
 }
 
 bool PrintForEverySchedule(int windows)
@@ -52,12 +62,12 @@ bool PrintForEverySchedule(int windows)
     // Every activation empties the sorted list.
     const std::vector<TSchedule*> schedules(App().GetSortedSchedules().begin(),
                                             App().GetSortedSchedules().end());
-    const bool printed = std::ranges::all_of(schedules, [windows](TSchedule* schedule) {
+    const bool goOn = std::ranges::all_of(schedules, [windows](TSchedule* schedule) {
         App().ActivateSchedule(schedule, false);
         return PrintWindows(windows);
     });
     App().ActivateSchedule(active, false);
-    return printed;
+    return goOn;
 }
 
 } // namespace

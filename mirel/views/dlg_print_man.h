@@ -12,8 +12,9 @@ public:
 
     explicit CDlgPrintMan(QWidget* parent = nullptr);
 
-    /// After OK: prints without further questions, one job a window and schedule. It stops at a job that
-    /// fails or is cancelled. The active schedule is the same afterwards.
+    /// After OK: prints without further questions, one job a window and schedule. A job that fails or is
+    /// cancelled is left out and the others print; only a refusal to print without a printer ends them all.
+    /// The active schedule is the same afterwards.
     void PrintSelected();
 
 protected:

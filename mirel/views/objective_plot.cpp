@@ -5,8 +5,6 @@
 #include "mirel/app/tiles.h"
 #include "mirel/model/schedule.h"
 
-#include <QPolygon>
-
 #include <algorithm>
 #include <cmath>
 #include <ranges>
@@ -40,8 +38,8 @@ constexpr int kRadarRadius = 450;
 /// Keeps the values of 0 apart, as a share of the radius.
 constexpr double kRadarHub = 0.05;
 constexpr int kRadarLineWidth = 15;
-/// No polygon, with its wide pen, passes this share of the axes.
-constexpr double kRadarOutlineShare = 0.93;
+/// How far a radar label's box lies beside the end of its axis when it does not lie across it.
+constexpr QPoint kRadarLabelGap(15, 8);
 
 /// Takes the plane to whole pixels, so that the grid and the tiles are sharp at any size.
 class TPixelGrid
@@ -92,21 +90,6 @@ void DrawGrid(const TPixelGrid& grid, COLORREF axisColor)
         grid.DrawLine({x, kGridBottom - kTickReach}, {x, kGridBottom + kTickReach});
         grid.DrawLine({kGridLeft - kTickReach, y}, {kGridLeft + kTickReach, y});
     }
-}
-
-/// Beside the end of a radar axis, on the side where it stays within the plane.
-QRect GetRadarLabelBox(QPoint end)
-{
-    const bool above = end.x() == 0 ? end.y() > 0 : end.y() < 0;
-    return {end + QPoint(end.x() > 0 ? -kLabelSize.width() : 15, above ? -kLabelSize.height() : 8),
-            kLabelSize};
-}
-
-QRect MovedIntoPlane(QRect box)
-{
-    box.moveTo(std::clamp(box.left(), kPlane.left(), RightOf(kPlane) - box.width()),
-               std::clamp(box.top(), kPlane.top(), BottomOf(kPlane) - box.height()));
-    return box;
 }
 
 } // namespace
@@ -173,27 +156,13 @@ QPoint TObjectivePlot::GetRadarPoint(int axis, double value) const
     return {int(-std::sin(angle) * reach * kRadarRadius), int(std::cos(angle) * reach * kRadarRadius)};
 }
 
-QRect TObjectivePlot::PlaceRadarLabel(int axis, int width) const
+QRect TObjectivePlot::PlaceRadarLabel(int axis) const
 {
-    QPolygon outline;
-    for (int corner = 0; corner < GetAxisCount(); ++corner)
-        outline << GetRadarPoint(corner, m_axes[corner].maximum * kRadarOutlineShare);
     const QPoint end = GetRadarPoint(axis, m_axes[axis].maximum);
-    const QRect lastTick = Deflated(QRect(end, QSize(0, 0)), -kTickReach, -kTickReach);
-
-    QRect beside = GetRadarLabelBox(end);
-    beside.setWidth(std::min(width, kPlane.width()));
-
-    // The label backs away from the middle, and slides along the edge of the plane once it is there.
-    constexpr int kSteps = 500;
-    constexpr double kStepShare = 0.01;
-    QRect box;
-    for (int step = 0; step < kSteps; ++step) {
-        box = MovedIntoPlane(beside.translated(beside.center() * (step * kStepShare)));
-        if (!box.intersects(lastTick) && !outline.intersects(box))
-            break;
-    }
-    return box;
+    const bool up = end.x() == 0 ? end.y() > 0 : end.y() < 0;
+    const QPoint corner(end.x() > 0 ? end.x() - kLabelSize.width() : end.x() + kRadarLabelGap.x(),
+                        up ? end.y() - kLabelSize.height() : end.y() + kRadarLabelGap.y());
+    return {corner, kLabelSize};
 }
 
 void TObjectivePlot::Draw(TDrawContext& dc, int side) const
@@ -243,9 +212,8 @@ void TObjectivePlot::DrawRadarAxis(TDrawContext& dc, int axis) const
     const double maximum = m_axes[axis].maximum;
     const QPoint end = GetRadarPoint(axis, maximum);
     dc.DrawLine({0, 0}, end);
-    const int objective = m_axes[axis].objective;
-    const int labelWidth = MeasureObjectiveLabel(dc, kLabelSize.height(), objective, false);
-    DrawObjectiveLabel(dc, PlaceRadarLabel(axis, labelWidth), objective, false);
+    dc.SetTextAlign(TTextAlign::Left);
+    DrawObjectiveLabel(dc, PlaceRadarLabel(axis), m_axes[axis].objective, false);
 
     const QPoint across = QuenGetOffset({0, 0}, end, kTickReach);
     for (int tick = 0; tick <= kDivisions; ++tick) {

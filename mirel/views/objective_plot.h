@@ -32,9 +32,9 @@ public:
     std::vector<TMark> GetMarks() const;
     /// Where a value lies on an axis of the radar chart. Axis 0 points down.
     QPoint GetRadarPoint(int axis, double value) const;
-    /// Where a label of that width goes: near the end of its radar axis, within the plane, and clear of
-    /// every line that the chart can have.
-    QRect PlaceRadarLabel(int axis, int width) const;
+    /// The box in which a radar axis has its label, left-aligned: beside the axis's far end, towards the
+    /// middle across the chart, and above or below the end. A wide label runs out of the box to the right.
+    QRect PlaceRadarLabel(int axis) const;
 
     /// Fills the square of that side at the context's origin.
     void Draw(CorvuGui::TDrawContext& dc, int side) const;

@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace CorvuGui;
 
 namespace {
@@ -29,9 +31,9 @@ QImage Paint(Draw draw)
     return image;
 }
 
-QImage PaintTile(const TID& object, const char* label, const QRect& rect = kTile)
+QImage PaintTile(const TID& object, const char* label, const QRect& rect = kTile, bool highlighted = false)
 {
-    return Paint([&](TDrawContext& dc) { DrawTile(dc, object, rect, label); });
+    return Paint([&](TDrawContext& dc) { DrawTile(dc, object, rect, label, false, highlighted); });
 }
 
 COLORREF ColorAt(const QImage& image, int x, int y)
@@ -73,10 +75,10 @@ TEST(Tiles, PatternsHaveTheirPitchAndKeepTheirPhaseUnderAClip)
     const QImage hatched = PaintTile(workcenter, "");
     EXPECT_EQ(ColorAt(hatched, 0, 0), kBlack);
     EXPECT_EQ(hatched.copy(1, 1, 80, 28), hatched.copy(10, 1, 80, 28));
-    EXPECT_GT(hatched.pixelColor(1, 2).blue(), 80) << "a pale line runs from here to the bottom";
+    EXPECT_GT(hatched.pixelColor(1, 2).blue(), 200) << "a white line runs from here to the bottom";
     const QImage dotted = PaintTile(setup, "");
     EXPECT_EQ(dotted.copy(8, 1, 80, 28), dotted.copy(12, 1, 80, 28));
-    EXPECT_EQ(ColorAt(dotted, 4, 3), RGB(153, 153, 0)) << "a dot is fainter than a label";
+    EXPECT_EQ(ColorAt(dotted, 4, 3), kBlack) << "a dot has the colour of the border";
 
     const QRect exposed(37, 11, 30, 12);
     for (const TID& object : {workcenter, setup}) {
@@ -86,6 +88,33 @@ TEST(Tiles, PatternsHaveTheirPitchAndKeepTheirPhaseUnderAClip)
         });
         EXPECT_EQ(part.copy(exposed), PaintTile(object, "").copy(exposed));
     }
+}
+
+TEST(Tiles, AHighlightedLabelIsDrawnAgainOnePixelToTheRightAndDown)
+{
+    // The pixels inside the border that the label changes.
+    const auto ink = [](const QImage& image) {
+        std::set<std::pair<int, int>> pixels;
+        for (int y = 1; y < image.height() - 1; ++y) {
+            for (int x = 1; x < image.width() - 1; ++x) {
+                if (ColorAt(image, x, y) != kYellow)
+                    pixels.emplace(x, y);
+            }
+        }
+        return pixels;
+    };
+    const TID job(EKind::Job, "Lathe 7", kYellow);
+    const QImage plain = PaintTile(job, nullptr);
+    const QImage highlighted = PaintTile(job, nullptr, kTile, true);
+    auto thickened = ink(plain);
+    ASSERT_FALSE(thickened.empty());
+    for (const auto& [x, y] : ink(plain)) {
+        thickened.emplace(x + 1, y + 1);
+        if (ColorAt(plain, x, y) == kBlack) {
+            EXPECT_EQ(ColorAt(highlighted, x, y), RGB(128, 0, 0));
+        }
+    }
+    EXPECT_EQ(ink(highlighted), thickened);
 }
 
 TEST(Tiles, ARouteIsDividedByTimeAndAnUnknownWorkcenterIsWhite)

@@ -3,7 +3,6 @@
 #include "mirel/model/schedule.h"
 #include "mirel/views/legend_layout.h"
 
-#include <QPolygon>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,20 +72,26 @@ TEST_F(ObjectivePlot, ThreeObjectivesGiveARadarChartThatTurnsClockwiseFromBelow)
     EXPECT_EQ(plot.GetRadarPoint(2, 20), QPoint(370, -213));
 }
 
-TEST_F(ObjectivePlot, RadarLabelsStayInThePlaneAndOutsideTheLargestPolygon)
+TEST_F(ObjectivePlot, ARadarLabelLiesBesideTheEndOfItsAxisTowardsTheMiddle)
 {
-    std::ranges::fill(m_long.m_values, 100);
-    for (int axes = 3; axes <= kObjectiveCount; ++axes) {
-        const TObjectivePlot plot = Plot((1U << axes) - 1);
-        QPolygon largest;
-        for (int axis = 0; axis < axes; ++axis)
-            largest << plot.GetRadarPoint(axis, 100);
-        for (int axis = 0; axis < axes; ++axis) {
-            SCOPED_TRACE(testing::Message() << "axis " << axis << " of " << axes);
-            const QRect label = plot.PlaceRadarLabel(axis, 130);
-            EXPECT_TRUE(QRect(-500, -500, 1000, 1000).contains(label));
-            EXPECT_FALSE(largest.intersects(label));
-        }
+    // The ends lie at 472 from the middle. Those of four axes across the chart are a hair off the vertical:
+    // (-472, 0), (0, -472) and (472, 0).
+    const struct
+    {
+        unsigned mask;
+        int axis;
+        QPoint corner;
+    } cases[] = {
+        {kMakespanBit | kLateJobsBit | kFlowTimeBit, 0, {15, 402}},
+        {kMakespanBit | kLateJobsBit | kFlowTimeBit, 1, {-394, -306}},
+        {kMakespanBit | kLateJobsBit | kFlowTimeBit, 2, {289, -306}},
+        {0b1111, 1, {-457, 8}},
+        {0b1111, 2, {15, -464}},
+        {0b1111, 3, {352, 8}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        EXPECT_EQ(Plot(expected.mask).PlaceRadarLabel(expected.axis), QRect(expected.corner, QSize(120, 70)));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "corvu/foundation/app/user_profile.h"
 #include "corvu/gui/drawing/draw_context.h"
+#include "corvu/gui/printing/printer_settings.h"
 
 using namespace CorvuGui;
 using namespace Testing;
@@ -149,6 +150,40 @@ TEST_F(PrintWhat, PrintsEverySchedulesWindowsAndThenTheOthers)
     EXPECT_THAT(firstPages, ElementsAreArray(titles));
     EXPECT_EQ(ActiveSchedule()->m_name, "S");
     EXPECT_FALSE(App().GetDocument(kSequence)->IsModified());
+}
+
+TEST_F(PrintWhat, LeavesOutOnlyTheJobsThatAreCancelledOrFail)
+{
+    OpenThreeSchedules();
+    // The second job is the Sequence for "A", the tenth the Machine Park.
+    const TPrintFilePrompt toNextFile = SetPrintFilePrompt({});
+    int prompts = 0;
+    SetPrintFilePrompt([&](const CString& title) {
+        switch (prompts++) {
+        case 1:
+            return CString();
+        case 9:
+            return CString(m_folder.PathOf("missing/park.pdf"));
+        default:
+            return toNextFile(title);
+        }
+    });
+    Run([](TDialogDriver& dialog) { dialog.Click(IDOK); });
+    SetPrintFilePrompt(toNextFile);
+
+    EXPECT_EQ(prompts, 12);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr("missing/park.pdf")));
+    ASSERT_EQ(GetPrintJobCount(), 10);
+    TTexts firstPages;
+    for (int job = 0; job < 10; ++job)
+        firstPages.push_back(GetPrintedPages(job).at(0));
+    EXPECT_THAT(firstPages,
+                ElementsAre(StartsWith("Job Pool"), StartsWith("Gantt Chart - shop.seq (A)"),
+                            StartsWith("Job Pool"), StartsWith("Sequence - shop.seq (S)"),
+                            StartsWith("Gantt Chart - shop.seq (S)"), StartsWith("Job Pool"),
+                            StartsWith("Sequence - shop.seq (Z)"), StartsWith("Gantt Chart - shop.seq (Z)"),
+                            StartsWith("Objective Chart"), StartsWith("Log Book")));
+    EXPECT_EQ(ActiveSchedule()->m_name, "S");
 }
 
 TEST_F(PrintWhat, OffersOnlyWindowsWithSomethingToShow)
