@@ -23,11 +23,12 @@ protected:
     CString m_message;
 };
 
+/// Has no message of its own, so that it is reported by its class: "Unclassified CMemoryException".
 class CMemoryException : public CException
 {
 public:
     const char* GetClassName() const override { return "CMemoryException"; }
-    CMemoryException() : CException("Out of memory.") {}
+    CMemoryException() = default;
 };
 
 /// An index or another argument outside what the callee accepts.

@@ -135,6 +135,14 @@ void TCalcData::ProtectedPrint(const char* text)
     Corvu::StandardOut(text + Corvu::strEol);
 }
 
+void TCalcData::TestArrInitArg(const COleVariant*, int) {}
+
+void TCalcData::TestFFF(const COleVariant*, int) {}
+
+void TCalcData::TestAssignArg(const COleVariant*, int) {}
+
+void TCalcData::TestManyArg(const COleVariant*, int) {}
+
 double TCalcData::GetF(const COleVariant& value)
 {
     if (GetT(value) == VT_I4)

@@ -115,6 +115,20 @@ protected:
     /// Negative, 0 or positive as the first of two operands is below, equal to or above the second.
     static int Compare(const COleVariant* args, int count);
 
+    // Checks of a derived class, which get an operation's operands before it reads or changes any; one that
+    // throws ends the operation with nothing changed. The library's own do nothing, as every operation checks
+    // the types of what it reads.
+
+    /// Gets the operands of InitializeA.
+    virtual void TestArrInitArg(const COleVariant* args, int count);
+    /// Gets the two operands of SubtractF, DivideF, ModuloF and PowerF.
+    virtual void TestFFF(const COleVariant* args, int count);
+    /// Gets the variable's reference and the value of every Assign operation.
+    virtual void TestAssignArg(const COleVariant* args, int count);
+    /// Gets the operands of the operations that take any number of them: AndB, OrB, XorB, AndI, OrI, XorI,
+    /// AddI, MultiplyI, AddF, MultiplyF, AddS, and MaxI, MinI, MaxF, MinF.
+    virtual void TestManyArg(const COleVariant* args, int count);
+
 private:
     static constexpr int kPrintedDecimals = 6;
 

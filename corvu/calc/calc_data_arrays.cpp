@@ -68,6 +68,7 @@ T BestElement(const COleVariant& array, Beats beats)
 
 COleVariant TCalcData::InitializeA(const COleVariant* args, int count)
 {
+    TestArrInitArg(args, count);
     constexpr int kFirstValue = 2;
     if (count <= kFirstValue)
         AfxThrowInvalidArgException();

@@ -133,16 +133,19 @@ COleVariant TCalcData::NotB(const COleVariant* args, int)
 
 COleVariant TCalcData::AndB(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<TByte>(args, count, true, std::logical_and());
 }
 
 COleVariant TCalcData::OrB(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<TByte>(args, count, false, std::logical_or());
 }
 
 COleVariant TCalcData::XorB(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<TByte>(args, count, false, std::bit_xor());
 }
 
@@ -156,23 +159,27 @@ COleVariant TCalcData::DoubleB(const COleVariant* args, int)
     return GetB(args[0]) ? 1.0 : 0.0;
 }
 
-COleVariant TCalcData::AssignB(const COleVariant* args, int)
+COleVariant TCalcData::AssignB(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<TByte>(args, Second<TByte>);
 }
 
-COleVariant TCalcData::AssignAndB(const COleVariant* args, int)
+COleVariant TCalcData::AssignAndB(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<TByte>(args, std::bit_and());
 }
 
-COleVariant TCalcData::AssignOrB(const COleVariant* args, int)
+COleVariant TCalcData::AssignOrB(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<TByte>(args, std::bit_or());
 }
 
-COleVariant TCalcData::AssignXorB(const COleVariant* args, int)
+COleVariant TCalcData::AssignXorB(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<TByte>(args, std::bit_xor());
 }
 
@@ -188,16 +195,19 @@ COleVariant TCalcData::NotI(const COleVariant* args, int)
 
 COleVariant TCalcData::AndI(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<int>(args, count, ~0, std::bit_and());
 }
 
 COleVariant TCalcData::OrI(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<int>(args, count, 0, std::bit_or());
 }
 
 COleVariant TCalcData::XorI(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<int>(args, count, 0, std::bit_xor());
 }
 
@@ -213,6 +223,7 @@ COleVariant TCalcData::ShrI(const COleVariant* args, int)
 
 COleVariant TCalcData::AddI(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<int>(args, count, 0, Add);
 }
 
@@ -223,6 +234,7 @@ COleVariant TCalcData::SubtractI(const COleVariant* args, int)
 
 COleVariant TCalcData::MultiplyI(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<int>(args, count, 1, Multiply);
 }
 
@@ -244,11 +256,13 @@ COleVariant TCalcData::AbsI(const COleVariant* args, int)
 
 COleVariant TCalcData::MaxI(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Best<int>(args, count, std::greater());
 }
 
 COleVariant TCalcData::MinI(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Best<int>(args, count, std::less());
 }
 
@@ -264,58 +278,69 @@ COleVariant TCalcData::DecrementI(const COleVariant* args, int)
     return std::exchange(variable, Subtract(variable, 1));
 }
 
-COleVariant TCalcData::AssignI(const COleVariant* args, int)
+COleVariant TCalcData::AssignI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, Second<int>);
 }
 
-COleVariant TCalcData::AssignAndI(const COleVariant* args, int)
+COleVariant TCalcData::AssignAndI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, std::bit_and());
 }
 
-COleVariant TCalcData::AssignOrI(const COleVariant* args, int)
+COleVariant TCalcData::AssignOrI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, std::bit_or());
 }
 
-COleVariant TCalcData::AssignXorI(const COleVariant* args, int)
+COleVariant TCalcData::AssignXorI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, std::bit_xor());
 }
 
-COleVariant TCalcData::AssignShlI(const COleVariant* args, int)
+COleVariant TCalcData::AssignShlI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, ShiftLeft);
 }
 
-COleVariant TCalcData::AssignShrI(const COleVariant* args, int)
+COleVariant TCalcData::AssignShrI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, ShiftRight);
 }
 
-COleVariant TCalcData::AssignAddI(const COleVariant* args, int)
+COleVariant TCalcData::AssignAddI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, Add);
 }
 
-COleVariant TCalcData::AssignSubtractI(const COleVariant* args, int)
+COleVariant TCalcData::AssignSubtractI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, Subtract);
 }
 
-COleVariant TCalcData::AssignMultiplyI(const COleVariant* args, int)
+COleVariant TCalcData::AssignMultiplyI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, Multiply);
 }
 
-COleVariant TCalcData::AssignDivideI(const COleVariant* args, int)
+COleVariant TCalcData::AssignDivideI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, Divide);
 }
 
-COleVariant TCalcData::AssignModuloI(const COleVariant* args, int)
+COleVariant TCalcData::AssignModuloI(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<int>(args, Remainder);
 }
 
@@ -326,31 +351,37 @@ COleVariant TCalcData::NegateF(const COleVariant* args, int)
 
 COleVariant TCalcData::AddF(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<double>(args, count, 0, std::plus());
 }
 
-COleVariant TCalcData::SubtractF(const COleVariant* args, int)
+COleVariant TCalcData::SubtractF(const COleVariant* args, int count)
 {
+    TestFFF(args, count);
     return GetF(args[0]) - GetF(args[1]);
 }
 
 COleVariant TCalcData::MultiplyF(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Fold<double>(args, count, 1, std::multiplies());
 }
 
-COleVariant TCalcData::DivideF(const COleVariant* args, int)
+COleVariant TCalcData::DivideF(const COleVariant* args, int count)
 {
+    TestFFF(args, count);
     return GetF(args[0]) / GetF(args[1]);
 }
 
-COleVariant TCalcData::ModuloF(const COleVariant* args, int)
+COleVariant TCalcData::ModuloF(const COleVariant* args, int count)
 {
+    TestFFF(args, count);
     return FlooredRemainder(GetF(args[0]), GetF(args[1]));
 }
 
-COleVariant TCalcData::PowerF(const COleVariant* args, int)
+COleVariant TCalcData::PowerF(const COleVariant* args, int count)
 {
+    TestFFF(args, count);
     return Power(GetF(args[0]), GetF(args[1]));
 }
 
@@ -361,11 +392,13 @@ COleVariant TCalcData::AbsF(const COleVariant* args, int)
 
 COleVariant TCalcData::MaxF(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Best<double>(args, count, std::greater());
 }
 
 COleVariant TCalcData::MinF(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return Best<double>(args, count, std::less());
 }
 
@@ -416,38 +449,45 @@ COleVariant TCalcData::IntF(const COleVariant* args, int)
     return CorvuPrivate::CheckedInt(RoundHalfUp(value));
 }
 
-COleVariant TCalcData::AssignF(const COleVariant* args, int)
+COleVariant TCalcData::AssignF(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<double>(args, Second<double>);
 }
 
-COleVariant TCalcData::AssignAddF(const COleVariant* args, int)
+COleVariant TCalcData::AssignAddF(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<double>(args, std::plus());
 }
 
-COleVariant TCalcData::AssignSubtractF(const COleVariant* args, int)
+COleVariant TCalcData::AssignSubtractF(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<double>(args, std::minus());
 }
 
-COleVariant TCalcData::AssignMultiplyF(const COleVariant* args, int)
+COleVariant TCalcData::AssignMultiplyF(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<double>(args, std::multiplies());
 }
 
-COleVariant TCalcData::AssignDivideF(const COleVariant* args, int)
+COleVariant TCalcData::AssignDivideF(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<double>(args, std::divides());
 }
 
-COleVariant TCalcData::AssignModuloF(const COleVariant* args, int)
+COleVariant TCalcData::AssignModuloF(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<double>(args, FlooredRemainder);
 }
 
-COleVariant TCalcData::AssignPowerF(const COleVariant* args, int)
+COleVariant TCalcData::AssignPowerF(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     return Update<double>(args, Power);
 }
 

@@ -123,6 +123,7 @@ COleVariant TCalcData::StringPercentF(const COleVariant* args, int)
 
 COleVariant TCalcData::AddS(const COleVariant* args, int count)
 {
+    TestManyArg(args, count);
     return WithMemoryMessage([&] {
         COleString text;
         for (const COleVariant& operand : std::span(args, count))
@@ -177,14 +178,16 @@ COleVariant TCalcData::DoubleS(const COleVariant* args, int)
     return ToNumber(args[0], CorvuMath::Nan);
 }
 
-COleVariant TCalcData::AssignS(const COleVariant* args, int)
+COleVariant TCalcData::AssignS(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     WithMemoryMessage([&] { args[0].GetTarget<COleString>() = args[1].Get<COleString>(); });
     return args[0];
 }
 
-COleVariant TCalcData::AssignAddS(const COleVariant* args, int)
+COleVariant TCalcData::AssignAddS(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     WithMemoryMessage([&] { args[0].GetTarget<COleString>().Append(GetS(args[1])); });
     return args[0];
 }

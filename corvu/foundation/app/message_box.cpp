@@ -10,8 +10,6 @@ namespace CorvuGui {
 
 namespace {
 
-constexpr int kLongestReport = 511;
-
 TMessageBoxHook& Hook()
 {
     static TMessageBoxHook hook;
@@ -58,15 +56,20 @@ int AfxMBDupTitle()
     return AfxMB(Corvu::LoadLibString(IDS_LIB_DUPLICATE_TITLE));
 }
 
-int ReportException(const CException& exception, unsigned type)
+int ShowReport(unsigned type, CString text, unsigned helpId)
 {
-    unsigned helpId = 0;
-    CString text = Corvu::GetExceptionMsg(exception, &helpId);
     if (text.GetLength() > kLongestReport) {
         text.Truncate(kLongestReport);
         text.Truncate(kLongestReport - IncompleteTailSize(text.View()));
     }
     return AfxMB2(type, text.GetString(), helpId);
+}
+
+int ReportException(const CException& exception, unsigned type)
+{
+    unsigned helpId = 0;
+    const CString text = Corvu::GetExceptionMsg(exception, &helpId);
+    return ShowReport(type, text, helpId);
 }
 
 } // namespace CorvuGui

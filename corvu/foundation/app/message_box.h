@@ -71,7 +71,13 @@ int AfxMB(unsigned id, const Corvu::Insert auto&... inserts)
 
 int AfxMBDupTitle();
 
-/// Shows the exception's message, cut to what a box can hold.
+/// The most bytes of a message that a report shows.
+constexpr int kLongestReport = 511;
+
+/// Shows the text as it is; a longer one is cut to kLongestReport bytes at a whole character.
+int ShowReport(unsigned type, CString text, unsigned helpId);
+
+/// Shows the exception's message as GetExceptionMsg gives it, cut as ShowReport cuts it.
 int ReportException(const CException& exception, unsigned type = MB_OK);
 
 } // namespace CorvuGui

@@ -67,13 +67,15 @@ double CDoubleArray::GetFractile(double fraction, int count) const
     const double position = (count - 1) * fraction;
     if (count == 0 || std::isnan(position))
         return Nan;
-    if (position <= 0)
+    // The ends are told by the whole part, so that a position just below the first value extrapolates.
+    const double below = std::trunc(position);
+    if (below < 0)
         return GetAt(0);
-    if (position >= count - 1)
+    if (below >= count - 1)
         return GetAt(count - 1);
 
-    const int below = static_cast<int>(position);
-    return (position - below) * GetAt(below + 1) + (below + 1 - position) * GetAt(below);
+    const int index = static_cast<int>(below);
+    return (position - below) * GetAt(index + 1) + (below + 1 - position) * GetAt(index);
 }
 
 double CDoubleArray::SumOfScorePowers(double mean, double stdev, int count, int power) const

@@ -40,7 +40,8 @@ public:
     double GetKurtosis(double mean, double stdev, int count = -1) const;
     double GetKurtosis() const;
 
-    /// Interpolates between neighbours. The values must be sorted.
+    /// Interpolates between neighbours. The values must be sorted. A position below the first value by less
+    /// than one step extrapolates from the first two; any other position outside gives the end value.
     double GetFractile(double fraction, int count = -1) const;
     double GetMedian(int count = -1) const { return GetFractile(0.5, count); }
 

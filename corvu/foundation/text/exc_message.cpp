@@ -25,7 +25,11 @@ bool CExcMessage::GetErrorMessage(char* buffer, unsigned size, unsigned* helpCon
 
 int CExcMessage::ReportError(unsigned type) const
 {
-    return CorvuGui::ReportException(*this, type);
+    // Room for the bytes of a character that the report's limit cuts through, so that it can drop them.
+    char buffer[CorvuGui::kLongestReport + 4];
+    unsigned helpContext = 0;
+    GetErrorMessage(buffer, sizeof buffer, &helpContext);
+    return CorvuGui::ShowReport(type, buffer, helpContext);
 }
 
 void CExcMessage::Prefix(const char* text)

@@ -22,7 +22,8 @@ public:
     /// The number of the text that the message came from, or 0.
     unsigned GetHelpContext() const { return m_helpContext; }
 
-    /// Shows the message in a box of that type and returns the button pressed.
+    /// Shows the message as GetErrorMessage gives it, an empty one in an empty box, in a box of that type,
+    /// and returns the button pressed.
     int ReportError(unsigned type = 0) const;
 
     /// "text: message"

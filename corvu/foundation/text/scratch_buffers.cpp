@@ -1,6 +1,7 @@
 #include "corvu/foundation/text/scratch_buffers.h"
 
 #include "corvu/foundation/threads/thread.h"
+#include "platform/exception.h"
 
 #include <algorithm>
 
@@ -12,6 +13,8 @@ struct TThreadSafeStatic<T>::TThreadData
     std::uint32_t id;
     CThread thread;
     std::vector<std::unique_ptr<T>> buffers;
+    /// The thread_local slots that point at the buffers, in the same order.
+    std::vector<T**> slots;
 };
 
 template <class T>
@@ -38,8 +41,9 @@ void TThreadSafeStatic<T>::Register(T*& slot)
     const std::scoped_lock lock(m_sync);
     auto entry = std::ranges::lower_bound(m_entries, id, {}, &TThreadData::id);
     if (entry == m_entries.end() || entry->id != id)
-        entry = m_entries.insert(entry, {id, CThread(id), {}});
+        entry = m_entries.insert(entry, {id, CThread(id), {}, {}});
     entry->buffers.emplace_back(slot);
+    entry->slots.push_back(&slot);
 }
 
 template <class T>
@@ -47,6 +51,23 @@ void TThreadSafeStatic<T>::PurgeFinishedThreads()
 {
     const std::scoped_lock lock(m_sync);
     std::erase_if(m_entries, [](const TThreadData& entry) { return entry.thread.IsFinished(); });
+}
+
+template <class T>
+void TThreadSafeStatic<T>::RemoveEntries(int index, int count)
+{
+    if (count < 1)
+        return;
+    const std::uint32_t caller = CThread::GetCurrentID();
+    const std::scoped_lock lock(m_sync);
+    if (index < 0 || count > static_cast<int>(m_entries.size()) - index)
+        AfxThrowInvalidArgException();
+    const auto first = m_entries.begin() + index;
+    const auto last = first + count;
+    if (const auto own = std::ranges::find(first, last, caller, &TThreadData::id); own != last)
+        for (T** slot : own->slots)
+            *slot = nullptr;
+    m_entries.erase(first, last);
 }
 
 template <class T>

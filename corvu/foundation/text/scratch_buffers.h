@@ -20,10 +20,16 @@ public:
 
     /// The emptied buffer of a thread_local slot, created and registered on first use.
     T& Acquire(T*& slot);
-    /// Takes over the buffer, made with new, that the calling thread's slot points to.
+    /// Takes over the buffer, made with new, that the calling thread's slot points to. The slot must live as
+    /// long as its thread, as a thread_local does.
     void Register(T*& slot);
     /// Frees the buffers of every thread that has ended.
     void PurgeFinishedThreads();
+    /// Frees the entries from index on, in ascending order of thread id, with their buffers; nothing for a
+    /// count below 1. A range outside the entries throws CInvalidArgException. The calling thread's slots
+    /// whose buffers go are emptied, so that it makes new ones; a running thread of another entry must not
+    /// use its buffers again.
+    void RemoveEntries(int index, int count);
 
     /// The number of threads that have buffers here.
     int GetCount() const;

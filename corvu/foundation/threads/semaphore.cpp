@@ -67,14 +67,15 @@ bool CSemaLock::Lock(int count, unsigned timeoutMs)
 
 void CSemaLock::Unlock(int count)
 {
-    const int freed = count == kAll ? m_held : std::clamp(count, 0, m_held);
+    const int freed = std::clamp(count, 0, m_held);
     m_held -= freed;
     m_semaphore.Unlock(freed);
 }
 
 void CSemaLock::UnlockExcept(int count)
 {
-    if (count != kAll && m_held > count)
+    // Keeping fewer than none, kAll among them, gives back all.
+    if (m_held > count)
         Unlock(m_held - std::max(count, 0));
 }
 

@@ -37,20 +37,20 @@ private:
 class CSemaLock
 {
 public:
-    /// As a count: all units.
+    /// As a count to take: all units.
     static constexpr int kAll = -175;
 
     /// Waits for count units; a count outside 1 to the maximum takes none.
     explicit CSemaLock(CSemaphoreCv& semaphore, int count = 1);
-    ~CSemaLock() { Unlock(kAll); }
+    ~CSemaLock() { Unlock(m_held); }
     CSemaLock(const CSemaLock&) = delete;
     CSemaLock& operator=(const CSemaLock&) = delete;
 
     /// Takes count more units. False on a time-out, and at once when that would exceed the maximum.
     bool Lock(int count = 1, unsigned timeoutMs = kInfinite);
-    /// Gives back up to count units.
+    /// Gives back up to count units; nothing for a count of 0 or below.
     void Unlock(int count = 1);
-    /// Gives back all but count units.
+    /// Gives back all but count units; all for a count below 0.
     void UnlockExcept(int count);
 
     int GetLockedCount() const { return m_held; }

@@ -126,6 +126,58 @@ TEST(Embedding, TheTablesCanBeChanged)
     EXPECT_EQ(compiler.GetLevels(), std::pair(14, 14));
 }
 
+/// Notes each check that the operations ask for, and refuses to assign 13.
+class TChecker : public TRecorder
+{
+public:
+    const std::string& GetChecks() const { return m_checks; }
+
+protected:
+    void TestArrInitArg(const COleVariant*, int count) override { Note("array", count); }
+    void TestFFF(const COleVariant*, int count) override { Note("float", count); }
+    void TestManyArg(const COleVariant*, int count) override { Note("many", count); }
+    void TestAssignArg(const COleVariant* args, int count) override
+    {
+        Note("assign", count);
+        if (GetT(args[1]) == VT_I4 && GetI(args[1]) == 13)
+            Corvu::ThrowMessage("13 is refused");
+    }
+
+private:
+    void Note(const char* check, int count)
+    {
+        m_checks += (m_checks.empty() ? "" : "|") + std::string(check) + ' ' + std::to_string(count);
+    }
+
+    std::string m_checks;
+};
+
+TEST(Embedding, ADerivedDataChecksTheOperandsOfOperations)
+{
+    const TCompiler compiler;
+    for (const auto& [source, checks] : std::initializer_list<TScriptCase>{
+             {"1 + 2 + 3; true & false; \"a\" + \"b\"; max(1.5, 2);", "many 3|many 2|many 2|many 2"},
+             {"7.0 / 2 - 1; 7.5 % 2;", "float 2|float 2|float 2"},
+             {"7 / 2 - 1; -1.5 * 1 < 2; int i = 1; i++; sqrt(4.0);", "many 2"},
+             {"int v[3] = {4}; string s[2];", "array 3|array 3"},
+             {"float f; f = 2; f += 1; int i; ++i; i <<= 1; bool b; b |= true;",
+              "assign 2|assign 2|assign 2|assign 2|assign 2"},
+         }) {
+        TChecker data;
+        EXPECT_EQ(Outcome(source, compiler, data), "") << source;
+        EXPECT_EQ(data.GetChecks(), checks) << source;
+    }
+
+    // A check that throws stops the operation before it changes the variable.
+    TIDManager scope(nullptr, true);
+    TCalculator program;
+    compiler.CompileCode("int x = 1; x += 13;", program, &scope);
+    TChecker data;
+    TCalcStack stack;
+    EXPECT_EQ(FailureOf([&] { program.Calculate(data, stack); }), "13 is refused");
+    EXPECT_EQ(stack.m_arGlobals[scope.GetVarDef("X")->m_nIndex].Get<int>(), 1);
+}
+
 TEST(Embedding, CompilesALoneExpression)
 {
     const TCompiler compiler;

@@ -134,6 +134,8 @@ TEST(DoubleArray, Statistics)
     EXPECT_EQ(values.GetMedian(), 2.5);
     EXPECT_EQ(values.GetMedian(3), 2);
     EXPECT_EQ(values.GetFractile(-1), 1);
+    EXPECT_DOUBLE_EQ(values.GetFractile(-0.1), 0.7);
+    EXPECT_EQ(values.GetFractile(1.2), 10);
     EXPECT_EQ(values.GetFractile(1e30), 10);
 
     values.GetMeanStdev(mean, stdev, 1);

@@ -209,6 +209,45 @@ TEST(ScratchBuffers, EachThreadHasItsOwnUntilItHasEnded)
     EXPECT_EQ(IntToStr(7), "7");
 }
 
+TEST(ScratchBuffers, EntriesCanBeRemovedByPosition)
+{
+    CorvuThread::TThreadSafeStatic<CorvuIO::TStringBufferA> store;
+    const auto useTwo = [&](CorvuIO::TStringBufferA*& first, CorvuIO::TStringBufferA*& second) {
+        store.Acquire(first).Append("a");
+        store.Acquire(second).Append("b");
+    };
+    CorvuIO::TStringBufferA* first = nullptr;
+    CorvuIO::TStringBufferA* second = nullptr;
+    useTwo(first, second);
+    // Both workers are alive at once, so that their ids differ.
+    std::latch used(2);
+    const auto work = [&] {
+        CorvuIO::TStringBufferA* slots[2] = {};
+        useTwo(slots[0], slots[1]);
+        used.arrive_and_wait();
+    };
+    for (const CThread& worker : {CThread::Start(work), CThread::Start(work)})
+        worker.WaitFor();
+    ASSERT_EQ(store.GetCount(), 3);
+
+    store.RemoveEntries(0, 0);
+    store.RemoveEntries(7, -3);
+    EXPECT_EQ(store.GetCount(), 3);
+    EXPECT_THROW(store.RemoveEntries(-1, 1), CInvalidArgException);
+    EXPECT_THROW(store.RemoveEntries(2, 2), CInvalidArgException);
+    EXPECT_EQ(store.GetCount(), 3);
+
+    store.RemoveEntries(1, 1);
+    EXPECT_EQ(store.GetCount(), 2);
+    store.RemoveEntries(0, 2);
+    EXPECT_EQ(store.GetCount(), 0);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(second, nullptr);
+    useTwo(first, second);
+    EXPECT_EQ(store.GetCount(), 1);
+    EXPECT_EQ(first->ToString(), "a");
+}
+
 TEST(ScratchBuffers, AConstantKeepsItsFirstValue)
 {
     CorvuThread::TThreadSafeConst<CString> store;

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using namespace Corvu;
 
 TEST(Messages, FillPlaceholders)
@@ -36,6 +38,7 @@ TEST(ExcMessage, GivesAMessageOfAnyLength)
 {
     EXPECT_EQ(GetExceptionMsg(CExcMessage(CString('X', 3000))).GetLength(), 3000);
     EXPECT_EQ(GetExceptionMsg(CExcMessage(1)), "Unclassified CExcMessage");
+    EXPECT_EQ(GetExceptionMsg(CMemoryException()), "Unclassified CMemoryException");
     EXPECT_EQ(GetExceptionMsg(CorvuThread::CExcBreak()), "Break");
 
     char buffer[6] = "kept";
@@ -60,7 +63,31 @@ TEST(Guard, ReportsEveryExceptionInTheModalState)
     EXPECT_FALSE(Guarded([] { throw std::bad_alloc(); }));
     EXPECT_FALSE(Guarded([] { throw std::runtime_error("odd"); }));
 
-    EXPECT_THAT(shown, testing::ElementsAre("Number expected", "Out of memory.", "Odd"));
+    EXPECT_THAT(shown, testing::ElementsAre("Number expected", "Unclassified CMemoryException", "Odd"));
+    EXPECT_FALSE(CorvuGui::TModalCounter::IsModal());
+    CorvuGui::SetMessageBoxHook(previous);
+}
+
+TEST(ExcMessage, ReportsItsMessageAsItIs)
+{
+    using TShown = std::tuple<std::string, unsigned, unsigned>;
+    std::vector<TShown> shown;
+    const auto previous =
+        CorvuGui::SetMessageBoxHook([&](const CString& text, unsigned type, unsigned helpId) {
+            EXPECT_TRUE(CorvuGui::TModalCounter::IsModal());
+            shown.push_back({text.Str(), type, helpId});
+            return IDOK;
+        });
+
+    EXPECT_EQ(CExcMessage(1).ReportError(MB_OKCANCEL), IDOK);
+    CExcMessage("extra characters").ReportError();
+    // A euro sign of three bytes that the limit would cut is left out whole.
+    CExcMessage(IDS_LIB_EXPECTED, (CString('x', 509) + "\xE2\x82\xAC tail").GetString()).ReportError();
+
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], TShown("", MB_OKCANCEL, 1));
+    EXPECT_EQ(shown[1], TShown("Extra characters", MB_OK, 0));
+    EXPECT_EQ(shown[2], TShown("X" + std::string(508, 'x'), MB_OK, IDS_LIB_EXPECTED));
     EXPECT_FALSE(CorvuGui::TModalCounter::IsModal());
     CorvuGui::SetMessageBoxHook(previous);
 }

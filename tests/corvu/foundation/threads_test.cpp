@@ -171,6 +171,25 @@ TEST(Semaphore, AHolderGivesBackExactlyWhatItTook)
     EXPECT_EQ(semaphore.GetFreeCount(), 3);
 }
 
+TEST(Semaphore, AHolderGivesBackNothingForNoCountAndAllForKeepingLessThanNone)
+{
+    CSemaphoreCv semaphore(3);
+    CSemaLock holder(semaphore, CSemaLock::kAll);
+    holder.UnlockExcept(CSemaLock::kAll);
+    EXPECT_EQ(holder.GetLockedCount(), 0);
+    EXPECT_EQ(semaphore.GetFreeCount(), 3);
+
+    EXPECT_TRUE(holder.Lock(CSemaLock::kAll));
+    for (const int count : {0, -1, CSemaLock::kAll}) {
+        holder.Unlock(count);
+        EXPECT_EQ(holder.GetLockedCount(), 3) << count;
+    }
+    holder.UnlockExcept(3);
+    EXPECT_EQ(holder.GetLockedCount(), 3);
+    holder.UnlockExcept(-1);
+    EXPECT_EQ(semaphore.GetFreeCount(), 3);
+}
+
 /// Runs a function on the numbers from 0 on.
 class TNumberWork : public TWork
 {
