@@ -24,7 +24,14 @@ public:
     template <class TNumber = int>
     TNumber Number()
     {
-        const auto number = PluginCommon::ParseNumber<TNumber>(Token());
+        return ToNumber<TNumber>(Token());
+    }
+
+    /// The number that a token read earlier holds.
+    template <class TNumber = int>
+    TNumber ToNumber(std::string_view token) const
+    {
+        const auto number = PluginCommon::ParseNumber<TNumber>(token);
         if (!number)
             Fail("a number is missing or out of range");
         return *number;
