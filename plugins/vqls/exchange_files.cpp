@@ -1,17 +1,20 @@
 #include "plugins/vqls/exchange_files.h"
 
+#include "plugins/common/numbers.h"
+#include "plugins/common/tokens.h"
+#include "plugins/common/whole_file.h"
 #include "plugins/vqls/failure.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
+#include <sstream>
 
 namespace Vqls {
 namespace {
 
-constexpr int kLongestToken = 263;
+constexpr std::size_t kLongestToken = 263;
 constexpr int kNameDigits = 3;
 
 /// An exchange file, seen one token at a time.
@@ -31,10 +34,11 @@ public:
 
     const std::string& Advance()
     {
-        m_token.clear();
-        if ((m_file >> std::setw(kLongestToken + 1) >> m_token).bad())
+        std::optional<std::string> token = PluginCommon::ReadToken(m_file, kLongestToken);
+        if (m_file.bad())
             throw TFailure("Input File could not be opened\n", TFailure::TChannel::ErrorOutput);
-        Require(std::ssize(m_token) <= kLongestToken, "a word is too long");
+        Require(token.has_value(), "a word is too long");
+        m_token = *std::move(token);
         return m_token;
     }
 
@@ -58,11 +62,9 @@ public:
 
     int ToNumber(std::string_view text, const std::string& what) const
     {
-        int number = 0;
-        const char* end = text.data() + text.size();
-        const std::from_chars_result result = std::from_chars(text.data(), end, number);
-        Require(result.ec == std::errc() && result.ptr == end, what + " is missing or out of range");
-        return number;
+        const std::optional<int> number = PluginCommon::ParseNumber<int>(text);
+        Require(number.has_value(), what + " is missing or out of range");
+        return *number;
     }
 
 private:
@@ -174,19 +176,10 @@ TShop ReadShop(const std::filesystem::path& folder)
 
 void WriteSchedule(const std::filesystem::path& folder, const TSchedule& schedule)
 {
-    const std::filesystem::path aside = folder / "_user.seq.part";
-    std::ofstream file(aside);
-    WriteSequences(file, schedule);
-    file.close();
-
-    std::error_code error;
-    if (!file.fail()) {
-        std::filesystem::rename(aside, folder / "_user.seq", error);
-        if (!error)
-            return;
-    }
-    std::filesystem::remove(aside, error);
-    throw TFailure("_user.seq file open error");
+    std::ostringstream text;
+    WriteSequences(text, schedule);
+    if (!PluginCommon::ReplaceFile(folder / "_user.seq", text.view()))
+        throw TFailure("_user.seq file open error");
 }
 
 } // namespace Vqls

@@ -1,5 +1,6 @@
 #include "plugins/vqtwt/exchange_files.h"
 
+#include "plugins/common/numbers.h"
 #include "plugins/vqtwt/file_names.h"
 #include "plugins/vqtwt/text_file.h"
 
@@ -34,9 +35,9 @@ TOperation ReadOperation(TTokenReader& reader)
     const std::size_t split = value.find(';');
     if (split != std::string::npos && split > kWorkcenterPrefixLength) {
         const std::string rest = value.substr(split + 1);
-        const auto machine =
-            ParseNumber<int>(value.substr(kWorkcenterPrefixLength, split - kWorkcenterPrefixLength));
-        const auto time = ParseNumber<int>(rest.substr(0, rest.find(';')));
+        const auto machine = PluginCommon::ParseNumber<int>(
+            value.substr(kWorkcenterPrefixLength, split - kWorkcenterPrefixLength));
+        const auto time = PluginCommon::ParseNumber<int>(rest.substr(0, rest.find(';')));
         if (machine && time && *machine >= 0 && *time >= 0)
             return {*machine, *time};
     }

@@ -87,11 +87,20 @@ void ExpectHeader(TTokenReader& reader, const char* header)
         throw TFailure("ERROR the header is incorrect\n");
 }
 
+/// The value after the header, which the file must not leave out.
+std::string ReadValue(TTokenReader& reader, const char* header)
+{
+    ExpectHeader(reader, header);
+    std::string value = reader.Token();
+    if (value.empty())
+        throw TFailure("ERROR there in no paramenter\n");
+    return value;
+}
+
 template <class TNumber = int>
 TNumber ReadParameter(TTokenReader& reader, const char* header)
 {
-    ExpectHeader(reader, header);
-    return reader.Number<TNumber>();
+    return reader.ToNumber<TNumber>(ReadValue(reader, header));
 }
 
 /// Reads a whole number that must not be negative; `name` is what the message calls it.
@@ -129,9 +138,7 @@ const char* ReadGeneralFile(const std::filesystem::path& folder)
 void ReadRestFile(const std::filesystem::path& folder, TParameters& parameters)
 {
     TTokenReader reader(folder / kRestFile, "Archivo par_rest no encontrado\n");
-    ExpectHeader(reader, kOutputFile);
-    if (reader.Token().empty())
-        throw TFailure("ERROR there in no paramenter\n");
+    ReadValue(reader, kOutputFile); // a name that nothing uses
 
     parameters.k = ReadParameter<double>(reader, kK);
     if (parameters.k <= 0 && parameters.k != kAutomaticK)

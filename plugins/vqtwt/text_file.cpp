@@ -1,5 +1,7 @@
 #include "plugins/vqtwt/text_file.h"
 
+#include "plugins/common/tokens.h"
+#include "plugins/common/whole_file.h"
 #include "plugins/vqtwt/failure.h"
 
 #include <iomanip>
@@ -17,13 +19,12 @@ TTokenReader::TTokenReader(const std::filesystem::path& path, const char* cannot
 
 std::string TTokenReader::Token()
 {
-    std::string token;
-    m_file >> std::setw(static_cast<int>(m_longestToken) + 1) >> token;
+    std::optional<std::string> token = PluginCommon::ReadToken(m_file, m_longestToken);
     if (m_file.bad())
         Fail("the file cannot be read");
-    if (token.size() > m_longestToken)
+    if (!token)
         Fail("a word is longer than " + std::to_string(m_longestToken) + " characters");
-    return token;
+    return *std::move(token);
 }
 
 void TTokenReader::Fail(const std::string& problem) const
@@ -33,18 +34,8 @@ void TTokenReader::Fail(const std::string& problem) const
 
 void WriteTextFile(const std::filesystem::path& path, std::string_view text)
 {
-    const std::filesystem::path draft = path.string() + ".part";
-    std::ofstream file(draft);
-    file << text;
-    file.close();
-
-    std::error_code error;
-    if (file)
-        std::filesystem::rename(draft, path, error);
-    if (!file || error) {
-        std::filesystem::remove(draft, error);
+    if (!PluginCommon::ReplaceFile(path, text))
         throw TFailure(" El archivo no se puede crear\n");
-    }
 }
 
 std::string FixedText(double number, int decimals)

@@ -1,24 +1,13 @@
 #pragma once
 
-#include <charconv>
+#include "plugins/common/numbers.h"
+
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Vqtwt {
-
-/// The number that makes up the whole text, if there is one.
-template <class TNumber>
-std::optional<TNumber> ParseNumber(std::string_view text)
-{
-    TNumber number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
 
 /// Reads a file as runs of characters between white space. Every fault is a TFailure.
 class TTokenReader
@@ -35,7 +24,14 @@ public:
     template <class TNumber = int>
     TNumber Number()
     {
-        const auto number = ParseNumber<TNumber>(Token());
+        return ToNumber<TNumber>(Token());
+    }
+
+    /// The number that a token read earlier holds.
+    template <class TNumber = int>
+    TNumber ToNumber(std::string_view token) const
+    {
+        const auto number = PluginCommon::ParseNumber<TNumber>(token);
         if (!number)
             Fail("a number is missing or out of range");
         return *number;

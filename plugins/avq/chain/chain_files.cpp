@@ -1,6 +1,7 @@
 #include "plugins/avq/chain/chain_files.h"
 
 #include "plugins/avq/chain/failure.h"
+#include "plugins/common/whole_file.h"
 
 namespace Chain {
 
@@ -34,19 +35,8 @@ std::ifstream OpenFile(const std::filesystem::path& path, const std::string& mes
 
 void WriteFile(const std::filesystem::path& path, const std::string& text)
 {
-    std::filesystem::path draft = path;
-    draft += ".tmp";
-    std::ofstream file(draft, std::ios::binary);
-    file << text;
-    file.close();
-
-    std::error_code error;
-    if (file)
-        std::filesystem::rename(draft, path, error);
-    if (!file || error) {
-        std::filesystem::remove(draft, error);
+    if (!PluginCommon::ReplaceFile(path, text))
         throw TFailure("Cannot write " + path.filename().string() + "!\n");
-    }
 }
 
 } // namespace Chain

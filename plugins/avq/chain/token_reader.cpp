@@ -1,8 +1,9 @@
 #include "plugins/avq/chain/token_reader.h"
 
 #include "plugins/avq/chain/failure.h"
+#include "plugins/common/numbers.h"
+#include "plugins/common/tokens.h"
 
-#include <charconv>
 #include <istream>
 #include <utility>
 
@@ -11,11 +12,10 @@ namespace Chain {
 namespace {
 
 constexpr std::size_t kMaxTextLength = 1024;
-constexpr int kEndOfFile = std::istream::traits_type::eof();
 
-bool IsSpace(int character)
+bool IsLineEnd(int character)
 {
-    return character == ' ' || (character >= '\t' && character <= '\r');
+    return character == '\n' || character == '\r';
 }
 
 } // namespace
@@ -24,24 +24,19 @@ std::optional<std::int32_t> ParseNumber(std::string_view text)
 {
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-    std::int32_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
+    return PluginCommon::ParseNumber<std::int32_t>(text);
 }
 
 TTokenReader::TTokenReader(std::istream& file, std::string name) : m_file(file), m_name(std::move(name)) {}
 
 void TTokenReader::SkipLine()
 {
-    ReadUntil([](int character) { return character == '\n' || character == '\r'; }, "line");
+    ReadUntil(IsLineEnd, "line");
 }
 
 std::string TTokenReader::Next()
 {
-    return AtEnd() ? std::string() : ReadUntil(IsSpace, "word");
+    return AtEnd() ? std::string() : ReadUntil(PluginCommon::IsSpace, "word");
 }
 
 std::int32_t TTokenReader::Number(const std::string& what)
@@ -62,11 +57,10 @@ std::int32_t TTokenReader::Number(const std::string& what, std::int32_t lowest, 
 
 bool TTokenReader::AtEnd()
 {
-    while (IsSpace(m_file.peek()))
-        m_file.get();
+    const bool atEnd = PluginCommon::SkipSpace(m_file);
     if (m_file.bad())
         Fail("cannot be read");
-    return m_file.peek() == kEndOfFile;
+    return atEnd;
 }
 
 void TTokenReader::Fail(const std::string& problem) const
@@ -76,16 +70,12 @@ void TTokenReader::Fail(const std::string& problem) const
 
 std::string TTokenReader::ReadUntil(bool (*isEnd)(int), const char* what)
 {
-    std::string text;
-    for (int next = m_file.peek(); next != kEndOfFile && !isEnd(next); next = m_file.peek()) {
-        if (text.size() == kMaxTextLength)
-            Fail(std::string("a ") + what + " has more than " + std::to_string(kMaxTextLength) +
-                 " characters");
-        text += static_cast<char>(m_file.get());
-    }
+    std::optional<std::string> text = PluginCommon::ReadRun(m_file, kMaxTextLength, isEnd);
     if (m_file.bad())
         Fail("cannot be read");
-    return text;
+    if (!text)
+        Fail(std::string("a ") + what + " has more than " + std::to_string(kMaxTextLength) + " characters");
+    return *std::move(text);
 }
 
 } // namespace Chain

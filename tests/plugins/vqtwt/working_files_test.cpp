@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <sstream>
 
 namespace Vqtwt {
@@ -121,8 +122,18 @@ TEST_F(VqtwtWorkingFiles, AreCheckedAsTheyAreRead)
         EXPECT_EQ(Search(), output);
     }
 
-    m_folder.Write("par_rest", "Output_File:");
-    EXPECT_EQ(Search(), "ERROR there in no paramenter\n");
+    // A file that ends after a header leaves its value empty, whatever kind of value it takes.
+    const std::pair<const char*, const char*> cutAfter[] = {
+        {"par_rest", "Output_File:"},      {"par_rest", "automatic):"},
+        {"par_gen", "Instance(-1->all):"}, {"par_heu", "Number_Branches_Oracle:"},
+        {"par_heu", "Threshold_Oracle:"},
+    };
+    for (const auto& [file, header] : cutAfter) {
+        Reset();
+        const std::string text = m_folder.Read(file);
+        m_folder.Write(file, text.substr(0, text.find(header) + std::strlen(header)) + "\n");
+        EXPECT_EQ(Search(), "ERROR there in no paramenter\n") << header;
+    }
     Reset();
     std::filesystem::remove(m_folder.PathOf("input.dec"));
     EXPECT_EQ(Search(), "Archivo par_name_file_static_data no encontrado\n");
