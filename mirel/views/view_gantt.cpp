@@ -157,12 +157,6 @@ QSize CViewGantt::GetExtent(TDrawContext& dc, TDDSmart& drawData)
     return {layout.TimeToX(m_layoutLength), layout.m_totalHeight};
 }
 
-int CViewGantt::GetBlankFoot()
-{
-    // Fitting makes the chart a little too high, mostly by less than this.
-    return GetScreenLayout().m_gap;
-}
-
 QRect CViewGantt::GetBodyRect(TDrawContext& dc, const QRect& outer, TDDSmart&)
 {
     const TDCStateSaver saver(dc);

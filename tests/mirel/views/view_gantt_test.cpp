@@ -38,9 +38,13 @@ protected:
 TEST_F(GanttChart, FitsTheWindowAndZoomsByPowers)
 {
     OpenChart(FlexibleShop(), {800, 280});
-    EXPECT_EQ(Layout().m_horizontalScale, 8);
     EXPECT_EQ(Layout().m_verticalScale, 20);
-    EXPECT_EQ(Gantt().viewport()->size(), QSize(800, 280));
+    // The gaps between the workcenters make the chart a few pixels higher than the window.
+    const QScrollBar& down = *Gantt().verticalScrollBar();
+    EXPECT_TRUE(down.isVisible());
+    EXPECT_EQ(down.maximum(), Layout().m_totalHeight - 280);
+    EXPECT_EQ(Gantt().viewport()->size(), QSize(800 - down.sizeHint().width(), 280));
+    EXPECT_EQ(Layout().m_horizontalScale, Gantt().viewport()->width() / 100.0);
 
     Send(ID_GANTT_SHORTER);
     EXPECT_EQ(Layout().m_horizontalScale, 7.59375);
