@@ -36,8 +36,6 @@ constexpr double kScaleTolerance = 0.1;
 
 // The strip of names and the ruler, measured in what they must hold.
 constexpr double kNameStripPerName = 1.5;
-constexpr double kNameStripPerTile = 1.25;
-constexpr double kTileMarginsPerTextLine = 0.7;
 constexpr double kRulerPerTextLine = 1.7;
 constexpr double kMaxNameStripShare = 0.4;
 
@@ -157,12 +155,6 @@ QSize CViewGantt::GetExtent(TDrawContext& dc, TDDSmart& drawData)
     return {layout.TimeToX(m_layoutLength), layout.m_totalHeight};
 }
 
-int CViewGantt::GetBlankFoot()
-{
-    // Fitting makes the chart a little too high, mostly by less than this.
-    return GetScreenLayout().m_gap;
-}
-
 QRect CViewGantt::GetBodyRect(TDrawContext& dc, const QRect& outer, TDDSmart&)
 {
     const TDCStateSaver saver(dc);
@@ -172,12 +164,8 @@ QRect CViewGantt::GetBodyRect(TDrawContext& dc, const QRect& outer, TDDSmart&)
         for (const TMachine* machine : workcenter->m_machines)
             widestName = std::max(widestName, dc.GetTextExtent(machine->m_name).width());
     }
-    // Half as much again of a very short name leaves no room for the margins of its tile.
-    const double tile = widestName + dc.GetTextHeight() * kTileMarginsPerTextLine;
-    const double strip =
-        widestName > 0 ? std::max(widestName * kNameStripPerName, tile * kNameStripPerTile) : 0;
-    return outer.adjusted(int(std::min(strip, outer.width() * kMaxNameStripShare)),
-                          int(dc.GetTextHeight() * kRulerPerTextLine), 0, 0);
+    const int names = std::min(int(widestName * kNameStripPerName), int(outer.width() * kMaxNameStripShare));
+    return outer.adjusted(names, int(dc.GetTextHeight() * kRulerPerTextLine), 0, 0);
 }
 
 TGanttPainter CViewGantt::CreatePainter(TDrawContext& dc, TDDSmart& layout) const

@@ -41,7 +41,6 @@ protected:
 
     QRect GetBodyRect(CorvuGui::TDrawContext& dc, const QRect& outer, TDDSmart& layout) override;
     QSize GetExtent(CorvuGui::TDrawContext& dc, TDDSmart& layout) override;
-    int GetBlankFoot() override;
     void DrawBody(CorvuGui::TDrawContext& dc, QSize size, TDDSmart& layout) override;
     void DrawHeader(int strip, CorvuGui::TDrawContext& dc, QSize size, TDDSmart& layout) override;
     void DrawCorner(CorvuGui::TDrawContext& dc, TDDSmart& layout) override;

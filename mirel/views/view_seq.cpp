@@ -111,14 +111,12 @@ CViewTree::ESpan CViewSeq::GetCellSpan(const TCell& cell) const
 void CViewSeq::DrawCell(TDrawContext& dc, const QRect& rect, const TCell& cell) const
 {
     constexpr int kIndentsPerLabelCell = 20;
-    constexpr int kHeadroom = 2;
 
     if (cell.column != kName) {
         CViewTree::DrawCell(dc, rect, cell);
     } else if (IsSummaryRow(cell.object)) {
-        // A symbol is blank at the top, so it may reach over the frame; any smaller, it is illegible.
-        const QRect label = rect.adjusted(rect.width() / kIndentsPerLabelCell, -kHeadroom, 0, 0);
-        DrawObjectiveLabel(dc, label, GetObjective(cell.object), true);
+        DrawObjectiveLabel(dc, rect.adjusted(rect.width() / kIndentsPerLabelCell, 0, 0, 0),
+                           GetObjective(cell.object), true);
     } else if (cell.topLevel) {
         const TMachine& machine = *ObjectOf<TSequence>(cell.object)->m_machine;
         DrawTile(dc, *machine.m_workcenter, rect, machine.m_name);

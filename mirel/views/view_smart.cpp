@@ -156,8 +156,7 @@ void CViewSmart::UpdateScrollSizes()
         m_clientSize = (GetLargestClientSize() - bars).expandedTo({0, 0});
         extent = MeasureExtent();
         const bool addHorizontal = !m_horizontalBarShown && m_clientSize.width() < extent.width();
-        const bool addVertical =
-            !m_verticalBarShown && m_clientSize.height() < extent.height() - GetBlankFoot();
+        const bool addVertical = !m_verticalBarShown && m_clientSize.height() < extent.height();
         m_horizontalBarShown |= addHorizontal;
         m_verticalBarShown |= addVertical;
         settled = !addHorizontal && !addVertical;

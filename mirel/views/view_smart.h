@@ -73,8 +73,6 @@ protected:
     /// Lays the drawing out for the screen and returns its size. It is asked again, with a smaller
     /// `GetClientSize`, when the answer calls for a scroll bar.
     virtual QSize GetExtent(CorvuGui::TDrawContext& dc, TDDSmart& layout);
-    /// The height of the empty space in which the drawing ends, and which is not worth a scroll bar.
-    virtual int GetBlankFoot() { return 0; }
 
     // The size is that of the body or the strip, whose corner is the origin. On screen that origin has
     // scrolled, and the context's clip box is what needs painting.

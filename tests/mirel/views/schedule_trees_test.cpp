@@ -1,7 +1,18 @@
 #include "mirel/app/dialogs/control_ids.h"
 #include "mirel/app/dialogs/dlg_job.h"
+#include "mirel/app/objective_label.h"
+#include "mirel/views/view_seq.h"
 #include "tests/mirel/views/tree_fixture.h"
 
+#include "corvu/gui/drawing/colors.h"
+#include "corvu/gui/drawing/draw_context.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+using namespace CorvuGui;
 using namespace Testing;
 
 namespace {
@@ -50,6 +61,39 @@ TEST_F(ScheduleTrees, EachKindOfSequenceRowOpensItsOwnWindow)
     DoubleClick(2);
     ASSERT_TRUE(App().GetJobWindow());
     EXPECT_EQ(App().GetJobWindow()->GetSelectedOperation(), Jobs()[1]->m_route[1]);
+}
+
+TEST_F(ScheduleTrees, AnObjectivesSymbolFillsItsCellFromATwentiethIn)
+{
+    struct TSequenceView : CViewSeq
+    {
+        using CViewSeq::CViewSeq;
+        using CViewSeq::DrawCell;
+    };
+    const TSequenceView view(*App().GetFrame(kSequence));
+    ShowTree(kSequence);
+
+    const QRect cell(0, 10, 200, 24);
+    const auto paint = [](const std::function<void(TDrawContext&)>& draw) {
+        QImage image(240, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TDrawContext dc(painter);
+            dc.SetTextAlign(TTextAlign::Left);
+            dc.SetTextColor(kBlack);
+            draw(dc);
+        }
+        return image;
+    };
+    for (const int objective : {kMakespan, kTotalWeightedTardiness}) {
+        const CViewTree::TCell label{false, Row(7 + objective).object, 0};
+        const QImage drawn = paint([&](TDrawContext& dc) { view.DrawCell(dc, cell, label); });
+        EXPECT_TRUE(drawn == paint([&](TDrawContext& dc) {
+                        DrawObjectiveLabel(dc, cell.adjusted(cell.width() / 20, 0, 0, 0), objective, true);
+                    }))
+            << "objective " << objective;
+    }
 }
 
 TEST_F(ScheduleTrees, TheLogBooksSelectionIsTheActiveSchedule)

@@ -1,11 +1,15 @@
 #include "tests/mirel/views/gantt_fixture.h"
 
 #include "corvu/gui/drawing/colors.h"
+#include "corvu/gui/drawing/draw_context.h"
+#include "mirel/model/model.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace CorvuGui;
 using namespace Testing;
@@ -38,9 +42,13 @@ protected:
 TEST_F(GanttChart, FitsTheWindowAndZoomsByPowers)
 {
     OpenChart(FlexibleShop(), {800, 280});
-    EXPECT_EQ(Layout().m_horizontalScale, 8);
     EXPECT_EQ(Layout().m_verticalScale, 20);
-    EXPECT_EQ(Gantt().viewport()->size(), QSize(800, 280));
+    // The gaps between the workcenters make the chart a few pixels higher than the window.
+    const QScrollBar& down = *Gantt().verticalScrollBar();
+    EXPECT_TRUE(down.isVisible());
+    EXPECT_EQ(down.maximum(), Layout().m_totalHeight - 280);
+    EXPECT_EQ(Gantt().viewport()->size(), QSize(800 - down.sizeHint().width(), 280));
+    EXPECT_EQ(Layout().m_horizontalScale, Gantt().viewport()->width() / 100.0);
 
     Send(ID_GANTT_SHORTER);
     EXPECT_EQ(Layout().m_horizontalScale, 7.59375);
@@ -96,6 +104,42 @@ TEST_F(GanttChart, FittingHasLimits)
 
     Gantt().GetFrame().close();
     EXPECT_FALSE(Gantt().ZoomToFit());
+}
+
+TEST_F(GanttChart, NamesTakeHalfAsMuchAgainAsTheWidestUpToTwoFifthsOfTheWindow)
+{
+    const auto measureNames = [] {
+        TDrawContext dc(TDeviceInfo::Of(*Gantt().parentWidget()));
+        dc.SetFont(App().CreateUserFont(&dc, 1, true));
+        int widest = 0;
+        for (const TWorkcenter* workcenter : Workcenters()) {
+            for (const TMachine* machine : workcenter->m_machines)
+                widest = std::max(widest, dc.GetTextExtent(machine->m_name).width());
+        }
+        return QSize(widest, dc.GetTextHeight());
+    };
+    const auto getStrips = [] {
+        const CFrmSmart& frame = Gantt().GetFrame();
+        return QSize(frame.GetBodyRect().left(), frame.GetBodyRect().top()) -
+               QSize(frame.GetClientRect().left(), frame.GetClientRect().top());
+    };
+
+    // Short names, whose tiles are narrow.
+    OpenChart(FlexibleShop());
+    const QSize text = measureNames();
+    EXPECT_EQ(getStrips(), QSize(int(text.width() * 1.5), int(text.height() * 1.7)));
+
+    Restart();
+    OpenChart({"Ordinary:\nWorkcenter: Cutting, planing and polishing line\n",
+               "Shop: Single\nJob: A\nOper: Cutting, planing and polishing line;5;A\n",
+               "Schedule: S\nMachine: Cutting, planing and polishing line\nOper: A\n"});
+    const int longName = measureNames().width();
+    EXPECT_EQ(getStrips().width(), int(longName * 1.5));
+    CFrmSmart& frame = Gantt().GetFrame();
+    frame.resize(frame.width() * 3 / 10, frame.height());
+    QApplication::processEvents();
+    ASSERT_LT(frame.GetClientRect().width() * 0.4, longName * 1.5);
+    EXPECT_EQ(getStrips().width(), int(frame.GetClientRect().width() * 0.4));
 }
 
 TEST_F(GanttChart, OptionsNeedTheirDataAndAreRemembered)
