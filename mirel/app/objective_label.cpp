@@ -66,8 +66,3 @@ int DrawObjectiveLabel(TDrawContext& dc, const QRect& rect, int objective, bool 
     const int indent = align == TTextAlign::Center ? spare / 2 : align == TTextAlign::Right ? spare : 0;
     return DrawObjectiveLabelPass(dc, rect.translated(indent, 0), pieces, true);
 }
-
-int MeasureObjectiveLabel(TDrawContext& dc, int height, int objective, bool bold)
-{
-    return DrawObjectiveLabelPass(dc, QRect(0, 0, 0, height), ComposeLabel(objective, height, bold), false);
-}
