@@ -74,6 +74,47 @@ TEST_F(AvqChain, BeatsTheRulesAndRepeatsItself)
     EXPECT_EQ(m_folder.Read("_user.seq"), sequences);
 }
 
+// Shops on which the tree search decides the result: a shallower or narrower tree, children taken in
+// another order, a search steered elsewhere after a move for the worse, another pool or another bound to
+// stop at each change some of these values. The values are those of today's runs.
+TEST_F(AvqChain, KeepsTheResultsOfItsTreeSearch)
+{
+    constexpr int kNoDueDates = -1;
+    struct TCase
+    {
+        TRandomShopOptions shop;
+        int dueSlack; ///< added to every due date
+        std::int64_t makespan;
+        std::int64_t maxTardiness;
+    };
+    const TCase cases[] = {
+        {{.seed = 1, .jobs = 10, .workcenters = 10, .maxTime = 9}, 0, 93, 27},
+        {{.seed = 4, .jobs = 10, .workcenters = 10, .maxTime = 9, .releases = true}, 0, 103, 23},
+        {{.seed = 2, .jobs = 20, .workcenters = 10, .maxTime = 9, .releases = true}, 0, 157, 46},
+        {{.seed = 4, .jobs = 20, .workcenters = 10, .maxTime = 9, .releases = true}, 0, 169, 53},
+        {{.seed = 6, .jobs = 20, .workcenters = 10, .maxTime = 9, .releases = true}, 0, 139, 36},
+        {{.seed = 3, .jobs = 12, .workcenters = 6, .maxTime = 20}, 200, 135, 0},
+        {{.seed = 4, .jobs = 20, .workcenters = 10, .maxTime = 9, .releases = true}, 90, 140, 0},
+        {{.seed = 3, .jobs = 20, .workcenters = 10, .maxTime = 9}, kNoDueDates, 119, 0},
+        {{.seed = 4, .jobs = 20, .workcenters = 10, .maxTime = 9, .releases = true}, kNoDueDates, 140, 0},
+    };
+    for (const TCase& expected : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << expected.shop.jobs << " x " << expected.shop.workcenters << ", seed "
+                     << expected.shop.seed << ", slack " << expected.dueSlack);
+        TShop shop = RandomShop(expected.shop);
+        for (TShopJob& job : shop.jobs)
+            job.due = expected.dueSlack == kNoDueDates ? 0 : job.due + expected.dueSlack;
+        const std::string output = Solve(shop);
+        EXPECT_THAT(output, HasSubstr("Makespan=" + std::to_string(expected.makespan) +
+                                      ", Max Lateness=" + std::to_string(expected.maxTardiness) + "\n"));
+        EXPECT_EQ(m_result.Value(kObjectiveMakespan), expected.makespan);
+        if (expected.dueSlack != kNoDueDates) {
+            EXPECT_EQ(m_result.Value(kObjectiveMaxTardiness), expected.maxTardiness);
+        }
+    }
+}
+
 TEST_F(AvqChain, CopesWithReleaseDatesMixedDueDatesAndZeroTimes)
 {
     const std::pair<int, int> sizes[] = {{1, 2}, {3, 19}, {54, 2}, {30, 3}, {6, 5}, {8, 4}, {7, 7}, {12, 5}};
