@@ -202,7 +202,7 @@ CorvuPrivate::TDialogItemIndex& TDialogItems::GetIndex() const
 {
     if (!m_index) {
         const auto* owner = dynamic_cast<const TDialogItems*>(m_host);
-        if (owner && owner != this) {
+        if (owner && owner != this && &owner->GetHost() == m_host) {
             owner->GetIndex();
             m_index = owner->m_index;
         } else {
