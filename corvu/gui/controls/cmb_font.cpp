@@ -7,6 +7,11 @@
 
 namespace CorvuGui {
 
+bool CCmbFont::DrawsLetters(const QList<QFontDatabase::WritingSystem>& systems)
+{
+    return systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol);
+}
+
 void CCmbFont::OnInit()
 {
     CCmbOwner::OnInit();
@@ -14,7 +19,7 @@ void CCmbFont::OnInit()
         // A face that several foundries supply is listed as "Face [foundry]" for each.
         const QString face = family.section(" [", 0, 0);
         if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family) &&
-            findText(face) < 0)
+            DrawsLetters(QFontDatabase::writingSystems(family)) && findText(face) < 0)
             AddString(ToCString(face));
     }
 }

@@ -7,14 +7,41 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <unordered_map>
+
+namespace CorvuPrivate {
+
+/// The numbered controls of a host. It watches the host and the widgets in it, and is made again on the
+/// next search after a widget came or went, moved, or had its number changed.
+class TDialogItemIndex : public QObject
+{
+public:
+    explicit TDialogItemIndex(QWidget& host) : m_host(host) {}
+
+    QWidget* Find(int id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Make();
+
+    QWidget& m_host;
+    bool m_stale = true;
+    std::unordered_map<int, QPointer<QWidget>> m_controls;
+};
+
+} // namespace CorvuPrivate
 
 namespace CorvuGui {
 namespace {
@@ -112,6 +139,79 @@ void SetControlId(QObject* control, int id)
     control->setProperty(kIdProperty, id);
 }
 
+} // namespace CorvuGui
+
+namespace CorvuPrivate {
+
+QWidget* TDialogItemIndex::Find(int id)
+{
+    if (m_stale)
+        Make();
+    auto found = m_controls.find(id);
+    // A control dies unannounced while its container deletes its children.
+    if (found != m_controls.end() && !found->second) {
+        Make();
+        found = m_controls.find(id);
+    }
+    return found != m_controls.end() ? found->second.data() : nullptr;
+}
+
+void TDialogItemIndex::Make()
+{
+    std::vector<QWidget*> items;
+    CorvuGui::CollectItems(m_host, items);
+    m_controls.clear();
+    m_host.installEventFilter(this);
+    for (QWidget* control : items) {
+        control->installEventFilter(this);
+        if (const int id = CorvuGui::ControlId(control); id != 0)
+            m_controls.try_emplace(id, control);
+    }
+    m_stale = false;
+}
+
+bool TDialogItemIndex::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+        m_stale |= static_cast<QChildEvent*>(event)->child()->isWidgetType();
+        break;
+    case QEvent::DynamicPropertyChange:
+        m_stale |= static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == CorvuGui::kIdProperty;
+        break;
+    case QEvent::ParentChange:
+        // Also where a control becomes a window of its own.
+        m_stale = true;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace CorvuPrivate
+
+namespace CorvuGui {
+
+TDialogItems::TDialogItems(QWidget& host) : m_host(&host) {}
+
+TDialogItems::~TDialogItems() = default;
+
+CorvuPrivate::TDialogItemIndex& TDialogItems::GetIndex() const
+{
+    if (!m_index) {
+        const auto* owner = dynamic_cast<const TDialogItems*>(m_host);
+        if (owner && owner != this && &owner->GetHost() == m_host) {
+            owner->GetIndex();
+            m_index = owner->m_index;
+        } else {
+            m_index = std::make_shared<CorvuPrivate::TDialogItemIndex>(*m_host);
+        }
+    }
+    return *m_index;
+}
+
 std::vector<QWidget*> TDialogItems::GetDlgItems() const
 {
     std::vector<QWidget*> items;
@@ -121,11 +221,7 @@ std::vector<QWidget*> TDialogItems::GetDlgItems() const
 
 QWidget* TDialogItems::GetDlgItem(int id) const
 {
-    if (id == 0)
-        return nullptr;
-    const std::vector<QWidget*> items = GetDlgItems();
-    const auto found = std::ranges::find(items, id, ControlId);
-    return found != items.end() ? *found : nullptr;
+    return id != 0 ? GetIndex().Find(id) : nullptr;
 }
 
 void TDialogItems::ThrowMissingItem(int id)

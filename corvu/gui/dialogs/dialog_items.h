@@ -5,7 +5,12 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
+
+namespace CorvuPrivate {
+class TDialogItemIndex;
+}
 
 namespace CorvuGui {
 
@@ -19,12 +24,16 @@ void SetControlId(QObject* control, int id);
 /// The controls of one dialog, page or form view, addressed by their numbers.
 ///
 /// Controls are found inside group boxes and other containers, but not inside a dialog or page that
-/// lies within this one. Unless said otherwise, a missing control is skipped or reads as empty.
+/// lies within this one. Unless said otherwise, a missing control is skipped or reads as empty. Where two
+/// controls share a number, the first in the order of GetDlgItems is found.
+///
+/// The controls are found through an index, which follows controls that come and go and numbers that
+/// change. Items over a host that is itself a TDialogItems share the host's index.
 class TDialogItems
 {
 public:
-    explicit TDialogItems(QWidget& host) : m_host(&host) {}
-    virtual ~TDialogItems() = default;
+    explicit TDialogItems(QWidget& host);
+    virtual ~TDialogItems();
 
     QWidget& GetHost() const { return *m_host; }
 
@@ -89,8 +98,11 @@ public:
 
 private:
     [[noreturn]] static void ThrowMissingItem(int id);
+    CorvuPrivate::TDialogItemIndex& GetIndex() const;
 
     QWidget* m_host;
+    /// Made on the first search.
+    mutable std::shared_ptr<CorvuPrivate::TDialogItemIndex> m_index;
 };
 
 } // namespace CorvuGui

@@ -333,12 +333,9 @@ void CDlgPrint::Accept(bool setupOnly)
     if (m_timer.isActive())
         OnTimer();
 
-    // Faulty input also leaves the pages invalid, but the control at fault is the more helpful answer.
-    if (const int faulty = SaveInput()) {
-        AfxLibMB(IDS_LIB_INVALID_INPUT);
-        GotoDlgItem(faulty);
+    // Faulty input leaves the pages unmade, and then the control at fault is the more helpful answer.
+    if (!m_bPagesValid && m_bInputFaulty && ReportFaultyInput())
         return;
-    }
     if (!CheckValid())
         return;
     if (const int faulty = SavePages()) {
@@ -346,8 +343,20 @@ void CDlgPrint::Accept(bool setupOnly)
         GotoDlgItem(faulty);
         return;
     }
+    if (ReportFaultyInput())
+        return;
     m_bSetupOnly |= setupOnly;
     EndDialog(IDOK);
+}
+
+bool CDlgPrint::ReportFaultyInput()
+{
+    const int faulty = SaveInput();
+    if (faulty != 0) {
+        AfxLibMB(IDS_LIB_INVALID_INPUT);
+        GotoDlgItem(faulty);
+    }
+    return faulty != 0;
 }
 
 void CDlgPrint::OnOK()

@@ -134,7 +134,10 @@ private:
     /// Closes the dialog if all its values are good.
     void Accept(bool setupOnly);
 
+    /// The margins and the additional data; returns the control at fault, or 0.
     int SaveInput();
+    /// Tells the user, and returns true, when a margin or the additional data is faulty.
+    bool ReportFaultyInput();
     void MakePages();
     /// A context that measures like the chosen printer and paper.
     std::unique_ptr<TDrawContext> CreateTempDC();
@@ -145,6 +148,8 @@ private:
     bool m_bSetupOnly;
     bool m_bChanged = true;
     bool m_bPagesValid = true;
+    /// The pages were last left unmade for faulty input.
+    bool m_bInputFaulty = false;
     bool m_bPageReady = true;
     bool m_bShown = false;
     bool m_bPrintToFile = false;

@@ -61,15 +61,15 @@ void CDlgPrint::MakePages()
     m_bPagesValid = false;
     AbortUpdate();
     SavePages();
-    const bool inputIsGood = SaveInput() == 0;
+    m_bInputFaulty = SaveInput() != 0;
     m_printerDC = CreateTempDC();
     Item<CPageSample>(idSample).SetPaperSize(m_paperLayout.fullRect().size());
 
-    if (inputIsGood) {
+    if (!m_bInputFaulty) {
         m_pWorkMargin->Load(m_pageSettings);
         m_bPagesValid = !m_pViewEx;
     }
-    if (inputIsGood && m_pViewEx) {
+    if (!m_bInputFaulty && m_pViewEx) {
         m_pViewEx->ViewExUpdate(*m_printerDC, m_pWorkMargin.get(), true);
         if (!m_pViewEx->ViewExHasUpdateFinished())
             m_timer.start(kPollMs);

@@ -158,7 +158,7 @@ double TSuperText::GetMinTabWidth(int column) const
 void TSuperText::SetLineSkipCount(int count)
 {
     ClearCache();
-    m_guts.lineSkipCount = std::max(count, 0);
+    m_guts.lineSkipCount = std::clamp(count, 0, MaxLineSkipCount);
 }
 
 void TSuperText::SetPadding(double padding)

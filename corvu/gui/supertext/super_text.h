@@ -48,6 +48,7 @@ public:
     static constexpr int MaxColorIndex = 255;
     static constexpr int MaxTabIndex = 254;
     static constexpr int DefaultLineSkipCount = TGuts::DefaultLineSkipCount;
+    static constexpr int MaxLineSkipCount = TGuts::MaxLineSkipCount;
     static constexpr double DefaultPadding = TGuts::DefaultPadding;
     static constexpr TSuperAttribute BadAttribute = TGuts::BadAttribute;
     /// This very object, passed as a position, asks only for the width.
@@ -94,7 +95,7 @@ public:
     int GetCIText() const { return m_guts.attribute.GetCIText(); }
     int GetCIBack() const { return m_guts.attribute.GetCIBack(); }
 
-    /// The lines that a paragraph break advances; at least 0.
+    /// The lines that a paragraph break advances; from 0 to MaxLineSkipCount.
     void SetLineSkipCount(int count);
     int GetLineSkipCount() const { return m_guts.lineSkipCount; }
     /// The gap after a cell, in line heights.

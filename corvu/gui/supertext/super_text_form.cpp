@@ -65,7 +65,7 @@ int ReadSettings(TStringSpacer& spacer, TSuperTextGuts& guts)
             guts.padding = spacer.ReadDouble();
         } else if (key == keySkips) {
             guts.lineSkipCount = spacer.ReadInt();
-            RequireSound(guts.lineSkipCount >= 0);
+            RequireSound(guts.lineSkipCount >= 0 && guts.lineSkipCount <= TSuperText::MaxLineSkipCount);
         } else {
             heading = spacer.ReadInt();
         }

@@ -19,6 +19,8 @@ struct TSuperTextGuts
     using TAttribute = CorvuGui::TSuperAttribute;
 
     static constexpr int DefaultLineSkipCount = 1;
+    /// Far more than any layout asks for, and little enough that a paragraph break stays cheap to write out.
+    static constexpr int MaxLineSkipCount = 255;
     static constexpr double DefaultPadding = 0.5;
     /// Equals no attribute of a character.
     static constexpr TAttribute BadAttribute{0xFF00};

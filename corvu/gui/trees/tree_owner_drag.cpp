@@ -140,8 +140,6 @@ CTreeOwner::TDropPlace CTreeOwner::FindDropPlace() const
 {
     const bool copy = m_copyEnabled && m_modifiers & Qt::ControlModifier;
     const bool between = m_dragType == dragBetween;
-    if (m_pointer.x() < 0 || m_pointer.x() >= viewport()->width())
-        return {{}, false, copy};
     if (m_pointer.y() < 0)
         return {indexAt({0, 0}), false, copy};
     if (m_pointer.y() >= viewport()->height()) {
@@ -149,7 +147,9 @@ CTreeOwner::TDropPlace CTreeOwner::FindDropPlace() const
         return {indexFromItem(last), between && last == GetLastUnhiddenItem() && IsItemFullyVisible(last),
                 copy};
     }
-    if (const TItem* item = between ? itemAt(m_pointer) : HitTestAF(m_pointer))
+    // A point beside the tree is on no item.
+    const bool beside = m_pointer.x() < 0 || m_pointer.x() >= viewport()->width();
+    if (const TItem* item = beside ? nullptr : between ? itemAt(m_pointer) : HitTestAF(m_pointer))
         return {indexFromItem(item), false, copy};
     return {indexFromItem(between ? GetLastUnhiddenItem() : nullptr), true, copy};
 }

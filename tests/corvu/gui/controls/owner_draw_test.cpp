@@ -1,5 +1,6 @@
 #include "corvu/foundation/text/exc_message.h"
 #include "corvu/gui/controls/btn_txt.h"
+#include "corvu/gui/controls/cmb_font.h"
 #include "corvu/gui/controls/cmb_owner.h"
 #include "tests/support/gui/dialog_driver.h"
 
@@ -118,6 +119,22 @@ TEST(OwnerDraw, AComboPaintsItsListAndItsClosedBoxWithinTheItems)
     EXPECT_GE(combo.GetItemHeight(), combo.fontMetrics().height() + 9);
     EXPECT_EQ(CountPixels(list, Qt::red), list.width() * combo.GetItemHeight());
     EXPECT_EQ(CountPixels(list, Qt::green), list.width() * combo.GetItemHeight());
+}
+
+TEST(OwnerDraw, TheTypefaceBoxOffersNoSymbolFaces)
+{
+    using System = QFontDatabase::WritingSystem;
+    EXPECT_TRUE(CCmbFont::DrawsLetters({System::Latin}));
+    EXPECT_TRUE(CCmbFont::DrawsLetters({System::Latin, System::Greek, System::Cyrillic}));
+    EXPECT_FALSE(CCmbFont::DrawsLetters({System::Latin, System::Symbol}));
+    EXPECT_FALSE(CCmbFont::DrawsLetters({System::Symbol}));
+    EXPECT_FALSE(CCmbFont::DrawsLetters({System::Arabic}));
+
+    CCmbFont faces;
+    faces.EnsureInit();
+    EXPECT_GE(faces.findText("Liberation Sans"), 0);
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Symbol))
+        EXPECT_LT(faces.findText(family.section(" [", 0, 0)), 0) << family.toStdString();
 }
 
 TEST(OwnerDraw, AButtonIsCheckedOnlyByItsOwner)

@@ -5,6 +5,8 @@
 #include "platform/string_table.h"
 #include "tests/corvu/gui/dialogs/sample_dialog.h"
 
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -88,6 +90,48 @@ TEST_F(Dialog, ANestedDialogBelongsToItsOpenerAndKeepsItsControlsToItself)
         EXPECT_EQ(m_dialog.GetDlgItem(IDC_NAME + 1), nullptr);
     });
     m_dialog.DoModal();
+}
+
+TEST(DialogItems, FollowControlsThatComeGoOrTakeOtherNumbers)
+{
+    struct CPage : QWidget, TDialogItems
+    {
+        explicit CPage(QWidget* parent) : QWidget(parent), TDialogItems(static_cast<QWidget&>(*this)) {}
+    };
+    const auto numbered = [](QWidget* parent, int id) {
+        auto* edit = new QLineEdit(parent);
+        SetControlId(edit, id);
+        return edit;
+    };
+    QWidget host;
+    auto* group = new QGroupBox(&host);
+    QLineEdit* const first = numbered(group, 1000);
+    const TDialogItems items(host);
+    EXPECT_EQ(items.GetDlgItem(1000), first);
+    EXPECT_EQ(items.GetDlgItem(1001), nullptr);
+
+    QLineEdit* const later = numbered(group, 1001);
+    EXPECT_EQ(items.GetDlgItem(1001), later);
+    SetControlId(first, 1002);
+    EXPECT_EQ(items.GetDlgItem(1000), nullptr);
+    EXPECT_EQ(items.GetDlgItem(1002), first);
+    QLineEdit* const twin = numbered(&host, 1002);
+    EXPECT_EQ(items.GetDlgItem(1002), first);
+    delete first;
+    EXPECT_EQ(items.GetDlgItem(1002), twin);
+    EXPECT_EQ(TDialogItems(host).FindItem<QLineEdit>(1001), later);
+    delete group;
+    EXPECT_EQ(items.GetDlgItem(1001), nullptr);
+
+    auto* page = new CPage(&host);
+    QLineEdit* const inner = numbered(page, 1003);
+    EXPECT_EQ(items.GetDlgItem(1003), nullptr);
+    EXPECT_EQ(page->GetDlgItem(1003), inner);
+    inner->setParent(&host);
+    EXPECT_EQ(items.GetDlgItem(1003), inner);
+    EXPECT_EQ(page->GetDlgItem(1003), nullptr);
+    twin->setWindowFlag(Qt::Window);
+    EXPECT_EQ(items.GetDlgItem(1002), nullptr);
 }
 
 TEST_F(Dialog, AHandlersExceptionIsReportedAndHelpIsPassedOn)

@@ -14,6 +14,8 @@ using namespace Testing;
 namespace {
 
 constexpr int kIdColumns = 1069;
+// Changes nothing on the pages, so the sample is not made again when it is edited.
+constexpr int kIdCopies = 1070;
 
 class TColumnsMargin : public TMargin
 {
@@ -38,9 +40,12 @@ public:
     CDlgPrintColumns() : CDlgPrint(false)
     {
         AddControls(TDialogForm([](QWidget& panel) {
-            auto* edit = new QLineEdit("1");
-            SetControlId(edit, kIdColumns);
-            (new QHBoxLayout(&panel))->addWidget(edit);
+            auto* layout = new QHBoxLayout(&panel);
+            for (const int id : {kIdCopies, kIdColumns}) {
+                auto* edit = new QLineEdit("1");
+                SetControlId(edit, id);
+                layout->addWidget(edit);
+            }
         }));
         OnChange(kIdColumns, [this] { RedrawPage(true); });
     }
@@ -51,6 +56,8 @@ protected:
         const int columns = std::atoi(GetDlgItemText(kIdColumns));
         if (columns < 1)
             return kIdColumns;
+        if (std::atoi(GetDlgItemText(kIdCopies)) < 1)
+            return kIdCopies;
         dynamic_cast<TColumnsMargin&>(GetWorkMargin()).m_columns = columns;
         return CDlgPrint::SaveAdditionalData();
     }
@@ -151,6 +158,28 @@ TEST_F(PrintDialog, ApplyStoresADerivedMarginClassAndPrintsNothing)
     EXPECT_EQ(stored.m_top, 500);
     EXPECT_EQ(stored.m_left, 1000);
     EXPECT_TRUE(stored.m_landscape);
+}
+
+TEST_F(PrintDialog, OkChecksThePagesThenTheRangeThenTheOtherSettings)
+{
+    m_view.m_createDialog = [] { return std::make_unique<CDlgPrintColumns>(); };
+    EXPECT_TRUE(Print([&](TDialogDriver& dialog) {
+        dialog.Type(idTop, "400");
+        dialog.Type(kIdCopies, "0");
+        ExpectRefusal(dialog, IDOK, "Invalid printer settings");
+        dialog.Type(kIdCopies, "1");
+        dialog.Type(idTop, "12.7");
+        dialog.Click(idRange);
+        dialog.Type(idFrom, "2");
+        dialog.Type(idTo, "9");
+        dialog.Type(kIdCopies, "0");
+        ExpectRefusal(dialog, IDOK, "Invalid page range", idFrom);
+        dialog.Type(idTo, "3");
+        ExpectRefusal(dialog, IDOK, "Invalid input", kIdCopies);
+        dialog.Type(kIdCopies, "2");
+        dialog.Click(IDOK);
+    }));
+    EXPECT_EQ(GetPrintedPages(), (TTexts{"Sheet 2", "Sheet 3"}));
 }
 
 TEST_F(PrintDialog, CancelChangesNothing)

@@ -137,14 +137,24 @@ TEST(SuperTextTest, ADamagedFormChangesNothing)
         {"[ Text 0000FF01 ]", "corrupt supertext"},
         {R"([ Text "a\x00" ])", "corrupt supertext"},
         {"[ Skips=-1 Text ]", "corrupt supertext"},
+        // Would write out 400 million characters, or more than memory holds.
+        {R"([ Skips=200000000 Text "a" 00000003 "b" ])", "corrupt supertext"},
+        {R"([ Skips=2000000000 Text "a" 00000003 "b" ])", "corrupt supertext"},
         {R"([ Text "a")", "hexadecimal"},
     };
     for (const auto& [form, message] : cases) {
         TSample text("kept");
         EXPECT_THAT([&] { Load(text, form); },
                     testing::ThrowsMessage<Corvu::CExcMessage>(HasSubstr(message)));
-        EXPECT_EQ(Narrow(text.ToUnicode()), "kept") << form;
+        EXPECT_EQ(Saved(text), Saved(TSample("kept"))) << form;
     }
+
+    // What a text can be given, it can read back.
+    TSample spaced("a\fb");
+    spaced.SetLineSkipCount(1000000);
+    TSample loaded;
+    Load(loaded, Saved(spaced));
+    EXPECT_EQ(loaded.GetLineSkipCount(), TSuperText::MaxLineSkipCount);
 }
 
 TEST(SuperTextTest, TabsOnlyMoveOnAndEndAtTheLastColumn)
@@ -200,7 +210,7 @@ TEST_F(SuperTextLayoutTest, ColumnsAreAsWideAsTheirWidestCells)
     paragraphs.SetLineSkipCount(2);
     EXPECT_EQ(Extent(paragraphs).height(), 3 * Line());
 
-    Load(table, R"([ Tabs=(1e300 1e300) Padding=1e300 Skips=2000000000 Text "a" 00000103 00000103 "b" ])");
+    Load(table, R"([ Tabs=(1e300 1e300) Padding=1e300 Skips=255 Text "a" 00000103 00000103 "b" ])");
     EXPECT_GT(Extent(table).height(), 0);
 }
 

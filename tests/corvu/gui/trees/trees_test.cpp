@@ -169,6 +169,11 @@ TEST(TreeDitemTest, DraggingMovesOrCopiesAndLosesNothing)
     tree.Drag("b\\A", "");
     tree.Drag("a\\Plan", "a", Qt::ControlModifier);
     EXPECT_THAT(tree.Paths(), ElementsAre("a\\Plan", "a\\plan (1)", "a\\Plan (2)", "A (1)\\x"));
+
+    // Beside the tree there is no item to drop onto, so the drop goes to the top level.
+    tree.Pull("a\\Plan (2)", {-20, 10});
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, {-20, 10});
+    EXPECT_THAT(tree.Paths(), ElementsAre("a\\Plan", "a\\plan (1)", "A (1)\\x", "Plan (2)"));
 }
 
 TEST(TreeDitemTest, RefusedAndCancelledDragsChangeNothing)
@@ -179,8 +184,6 @@ TEST(TreeDitemTest, RefusedAndCancelledDragsChangeNothing)
     tree.Drag("a\\b\\x", "a\\b");
     tree.Drag("a\\b\\x", "Stock\\y", Qt::ControlModifier);
     tree.Drag("Stock\\y", "a");
-    tree.Pull("a\\b\\x", {-20, 10});
-    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, {-20, 10});
 
     tree.Pull("a\\b\\x", tree.PointOf("a"));
     EXPECT_TRUE(tree.InDrag());
@@ -283,6 +286,15 @@ TEST(TreeOwnerTest, ADragOpensItemsScrollsAndDropsBetween)
     EXPECT_TRUE(QTest::qWaitFor([&] { return tree.IsItemFullyVisible(tree.GetLastUnhiddenItem()); }, 30000));
     QTest::mouseRelease(&viewport, Qt::LeftButton, {}, below);
     EXPECT_THAT(tree.m_drops, ElementsAre("a after h"));
+
+    // Beside the tree the pointer is on no item, so it drops after the last one.
+    const QPoint start = tree.visualItemRect(tree.FindPath("g")).center();
+    const QPoint beside(viewport.width() + 10, start.y());
+    QTest::mousePress(&viewport, Qt::LeftButton, {}, start);
+    MovePointer(viewport, start + QPoint(30, 0));
+    MovePointer(viewport, beside);
+    QTest::mouseRelease(&viewport, Qt::LeftButton, {}, beside);
+    EXPECT_THAT(tree.m_drops, ElementsAre("a after h", "g after h"));
 }
 
 TEST(TreeOwnerTest, ADoubleClickOpensAnItemAndASecondClickEditsIt)
