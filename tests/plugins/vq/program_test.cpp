@@ -110,6 +110,127 @@ TEST_F(Program, SolvesSmallShops)
     }
 }
 
+/// A workcenter of machines that are available at once, in these initial statuses.
+TShopWorkcenter Machines(const std::string& statuses, std::vector<TShopSetup> setups = {})
+{
+    TShopWorkcenter workcenter{{}, std::move(setups)};
+    for (const char status : statuses)
+        workcenter.machines.push_back({0, status});
+    return workcenter;
+}
+
+// Each shop is one where the named part of the run decides the result: without it, or with another rule in
+// its place, the schedule comes out different. The results are those of the run as it stands.
+TEST_F(Program, FollowsEachPartOfTheRun)
+{
+    using enum EEnvironment;
+    const struct
+    {
+        const char* what;
+        TShop shop;
+        int objective;
+        std::int64_t value;
+        std::string orders;
+    } cases[] = {
+        {"a single machine sequenced for weighted tardiness with setups starts by looking ahead",
+         {SingleMachine,
+          {Machines("A", {{'A', 'B', 1}})},
+          {Job({{0, 1}}), Job({{0, 1, 'B'}}), Job({{0, 1}}, 0, 2)}},
+         kObjectiveWeightedTardiness,
+         6,
+         "0.0: 0 1 2"},
+        {"a single machine with setups gets random swaps in its critical block",
+         {SingleMachine,
+          {Machines("A", {{'A', 'B', 1}})},
+          {Job({{0, 2, 'B'}}, 0, 5), Job({{0, 1, 'B'}}, 0, 4), Job({{0, 1}}, 0, 4), Job({{0, 1}})}},
+         kObjectiveMaxTardiness,
+         1,
+         "0.0: 3 2 1 0"},
+        {"block moves go towards the front too",
+         {SingleMachine, {Machines("A")}, {Job({{0, 1}}, 7), Job({{0, 1}}, 0, 9), Job({{0, 8}})}},
+         kObjectiveFlowTime,
+         20,
+         "0.0: 1 2 0"},
+        {"block moves towards the front with setups",
+         {FlowShop,
+          {Machines("A"), Machines("A", {{'C', 'B', 1}})},
+          {Job({{0, 1}, {1, 1}}), Job({{0, 1}, {1, 1}}), Job({{0, 1}, {1, 2}})}},
+         kObjectiveWeightedFlowTime,
+         10,
+         "0.0: 1 0 2 1.0: 1 0 2"},
+        {"a block move needs an operation that ends a longer path",
+         {FlowShop,
+          {Machines("C", {{'A', 'C', 5}, {'C', 'A', 3}}), Machines("A", {{'A', 'C', 5}})},
+          {Job({{0, 1}, {1, 1, 'C'}}), Job({{0, 1, 'C'}, {1, 1}}), Job({{0, 1, 'C'}, {1, 1}}, 0, 10)}},
+         kObjectiveWeightedTardiness,
+         15,
+         "1.0: 1 0 2 0.0: 1 0 2"},
+        {"parallel machines sequenced for makespan with setups get the beam search with swaps",
+         {ParallelMachines,
+          {Machines("BC", {{'A', 'B', 3}, {'A', 'C', 1}, {'B', 'A', 3}, {'B', 'C', 3}, {'C', 'A', 5}})},
+          {Job({{0, 1}}), Job({{0, 1, 'B'}}), Job({{0, 1, 'C'}}), Job({{0, 1, 'B'}})}},
+         kObjectiveMakespan,
+         4,
+         "0.0: 0 0.1: 2 1 3"},
+        {"the beam keeps three partial schedules",
+         {FlexibleFlowShop,
+          {{{{10, 'A'}, {2, 'A'}}}, Machines("A")},
+          {Job({{0, 10}, {1, 1}}, 0, 9), Job({{0, 1}, {1, 2}}), Job({{0, 1}, {1, 1}})}},
+         kObjectiveMakespan,
+         14,
+         "1.0: 1 2 0 0.0: 2 0.1: 1 0"},
+        {"the beam keeps three partial schedules with setups",
+         {FlexibleJobShop,
+          {Machines("AA"), Machines("C", {{'C', 'A', 1}})},
+          {Job({{0, 1}}), Job({{0, 3}}), Job({{0, 1}, {1, 1}})}},
+         kObjectiveMakespan,
+         3,
+         "1.0: 2 0.0: 2 0 0.1: 1"},
+        {"for maximum tardiness a single machine is rated by the active-schedule rule",
+         {FlowShop,
+          {Machines("B", {{'B', 'A', 3}, {'C', 'A', 1}}), Machines("B", {{'B', 'A', 1}})},
+          {Job({{0, 1, 'C'}, {1, 1}}, 0, 1), Job({{0, 1}, {1, 1}})}},
+         kObjectiveMaxTardiness,
+         4,
+         "1.0: 0 1 0.0: 0 1"},
+        {"the workcenter with the largest measure is fixed first, for maximum tardiness",
+         {JobShop, {}, {Job({{0, 1}, {1, 1}}, 5), Job({{1, 1}}, 7), Job({{0, 3}}, 3, 1)}},
+         kObjectiveMaxTardiness,
+         8,
+         "0.0: 0 2 1.0: 0 1"},
+        {"the workcenter with the largest measure is fixed first, for weighted tardiness",
+         {JobShop, {}, {Job({{1, 2}, {0, 1}}), Job({{1, 3}, {0, 1}}, 0, 0, 3)}},
+         kObjectiveWeightedTardiness,
+         18,
+         "0.0: 1 0 1.0: 1 0"},
+        {"a bottleneck whose measure leaves the value as it was keeps the measure's sequences",
+         {FlexibleFlowShop,
+          {Machines("C", {{'C', 'A', 1}}), Machines("AA", {{'A', 'C', 1}})},
+          {Job({{0, 1}, {1, 1, 'C'}}), Job({{0, 1, 'B'}, {1, 1, 'B'}})}},
+         kObjectiveMakespan,
+         3,
+         "1.0: 1 0 0.0: 1 0"},
+        {"the run ends with a global re-optimisation",
+         {FlowShop,
+          {Machines("A", {{'B', 'C', 5}, {'C', 'B', 6}}), Machines("B", {{'A', 'B', 3}, {'B', 'A', 2}}),
+           Machines("A")},
+          {Job({{0, 1, 'C'}, {1, 1}, {2, 1}}), Job({{0, 1}, {1, 1, 'B'}, {2, 1}}, 0, 8),
+           Job({{0, 1, 'B'}, {1, 1}, {2, 8}}, 0, 14)}},
+         kObjectiveMaxTardiness,
+         5,
+         "2.0: 0 1 2 0.0: 0 1 2 1.0: 0 1 2"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        WriteExchangeFiles(test.shop, test.objective, folder.Path());
+        ASSERT_EQ(Vq::Run(*Vq::FindStrategy(test.objective), folder.Path()), 0);
+        const TSolverResult result = ReadResult(test.shop, folder.Path());
+        ASSERT_TRUE(result.IsValid()) << result.errors;
+        EXPECT_EQ(result.Value(test.objective), test.value);
+        EXPECT_EQ(Orders(), test.orders);
+    }
+}
+
 TEST_F(Program, ReturnsEveryJobOfALongSequence)
 {
     // With the bottleneck elsewhere the long sequence needs no search, which keeps the test quick.
