@@ -88,11 +88,13 @@ void CColumn::SetCharBinFormat(TFieldType type, int declaredSize, int fieldSize)
                                            : SQL_C_WCHAR,
                    sizeof(TCharBin));
 
-    if (declaredSize <= 0) {
+    if (IsUnicode()) {
+        // Two bytes for each unit that the size declares, and the terminator. An element is whole units even
+        // under an odd field size, so that each one of a block starts at a unit.
+        const bool declaredFits = declaredSize > 0 && declaredSize < fieldSize / 2 - 1;
+        m_boundSize = declaredFits ? 2 * declaredSize + 2 : fieldSize / 2 * 2;
+    } else if (declaredSize <= 0) {
         m_boundSize = fieldSize;
-    } else if (IsUnicode()) {
-        // Two bytes for each unit that the size declares, and the terminator.
-        m_boundSize = declaredSize < fieldSize / 2 - 1 ? 2 * declaredSize + 2 : fieldSize;
     } else {
         // A character takes up to four bytes in UTF-8.
         const std::int64_t needed = IsBin() ? declaredSize : std::int64_t{4} * declaredSize + 1;

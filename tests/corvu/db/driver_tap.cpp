@@ -104,6 +104,14 @@ SQLRETURN SQLDescribeCol(SQLHSTMT statement, SQLUSMALLINT number, SQLCHAR* name,
     return code;
 }
 
+SQLRETURN SQLBindCol(SQLHSTMT statement, SQLUSMALLINT number, SQLSMALLINT type, SQLPOINTER buffer,
+                     SQLLEN length, SQLLEN* indicators)
+{
+    if (tap)
+        tap->boundLengths.push_back(length);
+    return REAL(SQLBindCol)(statement, number, type, buffer, length, indicators);
+}
+
 SQLRETURN SQLCancel(SQLHSTMT statement)
 {
     if (!tap || !tap->asynchronous)

@@ -34,6 +34,7 @@ struct TDriverTap
     std::vector<std::string> diagnostics;
 
     std::vector<std::string> statements; ///< as the product sent them
+    std::vector<long> boundLengths;      ///< the buffer length of each column bound for a fetch, in order
     int cancels = 0;
 };
 

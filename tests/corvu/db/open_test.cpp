@@ -93,6 +93,21 @@ TEST_F(Postgres, AWideColumnHoldsTheUnitsThatItsSizeDeclares)
     }
 }
 
+TEST_F(Postgres, AWideColumnKeepsWholeUnitsUnderAnOddFieldSize)
+{
+    // Every element of the block must start at a whole unit, or its text is read at an odd address.
+    m_db.ExecSQL("create table t (v varchar(600))");
+    m_db.ExecSQL("insert into t select repeat('x', 600) from generate_series(1, 3)");
+    TDriverTap tap;
+    tap.columnTypes["v"] = {SQL_WVARCHAR, 0};
+    m_rs.SetRecordsetParam({.m_maxFieldSize = 1001});
+    m_rs.LoadTableData(m_db, "t");
+    EXPECT_THAT(tap.boundLengths, ElementsAre(1000));
+    ASSERT_EQ(m_rs.GetRowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(m_rs.GetColumn(0).GetStringA(row), CString('x', 499)) << row;
+}
+
 TEST_F(Sqlite, NamesTheColumnsOfAResult)
 {
     m_rs.Open(m_db, "select 1 as a, 2 as a, 3 as \"\"");
