@@ -57,6 +57,23 @@ TEST_F(ChainFiles, MachinesAreCodedInByteOrder)
     EXPECT_EQ(m_folder.Read("data.m"), "Label \t Code\nSaw         1\nWkc010         2\nsaw         3\n");
 }
 
+TEST_F(ChainFiles, NumbersMayCarryOnePlusSign)
+{
+    m_folder.Write("shop.job", "Shop: Job\nJob: A Release: +5 Due: +30 Oper: M;+4;A\n");
+    ASSERT_EQ(ToNumbers(), 0);
+    EXPECT_EQ(m_folder.Read("data.in"), "1   9999 9999 9999 9999 9999 9999 9999 9999\n1\n1\n1\t4\t5\t30\n");
+
+    m_folder.Write("data.in", "+1 " + Repeated(" 9999", 8) + " +1 +1  +1 +4 +5 +30");
+    ASSERT_EQ(Avq::Run(m_folder.Path(), m_console), 0) << m_console.str();
+    EXPECT_EQ(m_folder.Read("data.out"), "1 1\n1\n");
+    m_console.str({});
+
+    for (const char* release : {"+-5", "++5", "+"}) {
+        m_folder.Write("shop.job", std::string("Shop: Job\nJob: A Release: ") + release + " Oper: M;4;A\n");
+        ExpectFailure(ToNumbers(), "release date expected");
+    }
+}
+
 TEST_F(ChainFiles, Orvik2ARefusesBadInput)
 {
     ExpectFailure(Orvik2A::Run({}, m_folder.Path(), m_console), "Wrong number of parameters!\n");
