@@ -22,7 +22,7 @@
 namespace CorvuPrivate {
 
 /// The numbered controls of a host. It watches the host and the widgets in it, and is made again on the
-/// next search after a widget came or went, moved, or had its number changed.
+/// next search after a widget came or went, moved, was raised or lowered, or had its number changed.
 class TDialogItemIndex : public QObject
 {
 public:
@@ -180,8 +180,10 @@ bool TDialogItemIndex::eventFilter(QObject*, QEvent* event)
     case QEvent::DynamicPropertyChange:
         m_stale |= static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == CorvuGui::kIdProperty;
         break;
+    // A control moved, also where it became a window of its own, or was raised or lowered, which
+    // changes which of two with one number comes first.
     case QEvent::ParentChange:
-        // Also where a control becomes a window of its own.
+    case QEvent::ZOrderChange:
         m_stale = true;
         break;
     default:

@@ -132,6 +132,15 @@ TEST(DialogItems, FollowControlsThatComeGoOrTakeOtherNumbers)
     EXPECT_EQ(page->GetDlgItem(1003), nullptr);
     twin->setWindowFlag(Qt::Window);
     EXPECT_EQ(items.GetDlgItem(1002), nullptr);
+
+    // Raising a control puts it after its siblings, so that a twin below it is found first.
+    QLineEdit* const front = numbered(&host, 1004);
+    QLineEdit* const back = numbered(&host, 1004);
+    EXPECT_EQ(items.GetDlgItem(1004), front);
+    front->raise();
+    EXPECT_EQ(items.GetDlgItem(1004), back);
+    back->raise();
+    EXPECT_EQ(items.GetDlgItem(1004), front);
 }
 
 TEST_F(Dialog, AHandlersExceptionIsReportedAndHelpIsPassedOn)
