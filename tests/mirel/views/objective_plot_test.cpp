@@ -1,15 +1,47 @@
 #include "mirel/views/objective_plot.h"
 
+#include "corvu/gui/drawing/draw_context.h"
+#include "mirel/app/objective_label.h"
 #include "mirel/model/schedule.h"
 #include "mirel/views/legend_layout.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <ranges>
+#include <vector>
+
+using namespace CorvuGui;
 
 namespace {
 
 constexpr unsigned kMakespanBit = 1U << kMakespan;
 constexpr unsigned kFlowTimeBit = 1U << kTotalFlowTime;
 constexpr unsigned kLateJobsBit = 1U << kLateJobs;
+constexpr unsigned kWeightedFlowTimeBit = 1U << kTotalWeightedFlowTime;
+constexpr unsigned kWeightedTardinessBit = 1U << kTotalWeightedTardiness;
+
+/// The plot's plane, one unit a pixel.
+constexpr QRect kPlane(-500, -500, 1000, 1000);
+
+QImage PaintPlane(const std::function<void(TDrawContext&)>& draw)
+{
+    QImage image(kPlane.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TDrawContext dc(painter);
+        dc.SetTextColor(kBlack);
+        draw(dc);
+    }
+    return image;
+}
 
 class ObjectivePlot : public testing::Test
 {
@@ -93,6 +125,58 @@ TEST_F(ObjectivePlot, ARadarLabelLiesBesideTheEndOfItsAxisTowardsTheMiddle)
         SCOPED_TRACE(&expected - cases);
         EXPECT_EQ(Plot(expected.mask).PlaceRadarLabel(expected.axis), QRect(expected.corner, QSize(120, 70)));
     }
+}
+
+TEST_F(ObjectivePlot, ARadarAxisWritesItsLabelLeftAlignedInItsBoxAndLetsItRunOut)
+{
+    // Without shown schedules the chart is its axes, their ticks and their labels.
+    m_short.m_shown = m_long.m_shown = false;
+    // Three axes, with the wide label of the weighted flow time on the left, and six, whose ends lie on
+    // every side of the middle.
+    const struct
+    {
+        unsigned mask;
+        std::vector<QPoint> corners;
+    } charts[] = {
+        {kMakespanBit | kWeightedFlowTimeBit | kWeightedTardinessBit, {{15, 402}, {-394, -306}, {289, -306}}},
+        {0b111111, {{15, 402}, {-394, 244}, {-394, -306}, {15, -464}, {289, -306}, {289, 244}}},
+    };
+    int wideLabels = 0;
+    for (const auto& [mask, corners] : charts) {
+        SCOPED_TRACE(mask);
+        const TObjectivePlot plot = Plot(mask);
+        const QImage chart = PaintPlane([&](TDrawContext& dc) { plot.Draw(dc, kPlane.width()); });
+        const QImage expected = PaintPlane([&](TDrawContext& dc) {
+            dc.MapOnto(kPlane, QRect(QPoint(), kPlane.size()));
+            dc.SetTextAlign(TTextAlign::Left);
+            auto corner = corners.begin();
+            for (int objective = 0; objective < kObjectiveCount; ++objective)
+                if ((mask & 1U << objective) != 0)
+                    wideLabels +=
+                        DrawObjectiveLabel(dc, QRect(*corner++, QSize(120, 70)), objective, false) > 120;
+        });
+
+        // Off the axes, which end 472 from the middle with ticks that reach 10 across, 5 wide, the chart
+        // shows the labels and nothing else.
+        const auto onAxis = [&](QPointF point) {
+            return std::ranges::any_of(std::views::iota(0, int(corners.size())), [&](int axis) {
+                const double angle = 2 * std::numbers::pi / double(corners.size()) * axis;
+                const QPointF end(-std::sin(angle) * 472, std::cos(angle) * 472);
+                const double along =
+                    std::clamp(QPointF::dotProduct(point, end) / QPointF::dotProduct(end, end), 0.0, 1.0);
+                const QPointF across = point - along * end;
+                return std::hypot(across.x(), across.y()) < 15;
+            });
+        };
+        int differing = 0;
+        for (int y = 0; y < chart.height(); ++y)
+            for (int x = 0; x < chart.width(); ++x)
+                if (!onAxis(QPointF(x, y) + kPlane.topLeft()) && chart.pixel(x, y) != expected.pixel(x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+    // So a clipped label would show.
+    EXPECT_EQ(wideLabels, 1);
 }
 
 TEST(LegendLayout, HasTheSameProportionsOnPaper)
