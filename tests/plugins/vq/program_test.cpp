@@ -352,6 +352,32 @@ TEST_F(Program, FollowsEachPartOfTheRun)
          kObjectiveMakespan,
          15,
          "2.0: 0 2.1: 1 1.0: 0 1.1: 1 0.0: 1 0.1: 0"},
+        {"the beam branches only on operations whose head is below the earliest completion",
+         {ParallelMachines,
+          {Machines(
+              "BC",
+              {{'A', 'B', 3}, {'A', 'C', 4}, {'B', 'A', 4}, {'B', 'C', 2}, {'C', 'A', 1}, {'C', 'B', 1}})},
+          {Job({{0, 1}}, 0, 1), Job({{0, 1, 'B'}}, 1, 2)}},
+         kObjectiveWeightedFlowTime,
+         8,
+         "0.0: 0 0.1: 1"},
+        {"random block swaps keep only a strictly better sequence",
+         {SingleMachine,
+          {Machines(
+              "A",
+              {{'A', 'B', 1}, {'A', 'C', 2}, {'B', 'A', 2}, {'B', 'C', 1}, {'C', 'A', 2}, {'C', 'B', 2}})},
+          {Job({{0, 1}}, 3, 5), Job({{0, 1, 'B'}}, 0, 3), Job({{0, 3}}, 0, 4), Job({{0, 2}}, 0, 6)}},
+         kObjectiveMaxTardiness,
+         4,
+         "0.0: 2 1 0 3"},
+        {"a block move needs an operation whose path to a sink is strictly longer",
+         {JobShop,
+          {{{{3, 'A'}}}, {{{2, 'A'}}}, {{{4, 'A'}}}},
+          {Job({{1, 3}, {0, 4}, {2, 3}}, 0, 10), Job({{0, 1}, {2, 5}, {1, 2}}, 0, 9),
+           Job({{0, 3}, {1, 4}, {2, 3}}, 0, 12)}},
+         kObjectiveMakespan,
+         18,
+         "1.0: 0 1 2 0.0: 1 2 0 2.0: 1 0 2"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
