@@ -119,6 +119,12 @@ TShopWorkcenter Machines(const std::string& statuses, std::vector<TShopSetup> se
     return workcenter;
 }
 
+/// The setup times between every two of the statuses A, B and C.
+std::vector<TShopSetup> AllSetups(int ab, int ac, int ba, int bc, int ca, int cb)
+{
+    return {{'A', 'B', ab}, {'A', 'C', ac}, {'B', 'A', ba}, {'B', 'C', bc}, {'C', 'A', ca}, {'C', 'B', cb}};
+}
+
 // Each shop is one where the named part of the run decides the result: without it, or with another rule in
 // its place, the schedule comes out different. The results are those of the run as it stands.
 TEST_F(Program, FollowsEachPartOfTheRun)
@@ -221,21 +227,14 @@ TEST_F(Program, FollowsEachPartOfTheRun)
          "2.0: 0 1 2 0.0: 0 1 2 1.0: 0 1 2"},
         {"parallel machines sequenced for maximum tardiness with setups get the plain beam search",
          {ParallelMachines,
-          {Machines(
-              "BB",
-              {{'A', 'B', 4}, {'A', 'C', 2}, {'B', 'A', 1}, {'B', 'C', 4}, {'C', 'A', 1}, {'C', 'B', 2}})},
+          {Machines("BB", AllSetups(4, 2, 1, 4, 1, 2))},
           {Job({{0, 6, 'C'}}, 0, 6, 4), Job({{0, 4, 'B'}}, 0, 4, 3), Job({{0, 3, 'C'}}, 0, 3, 2)}},
          kObjectiveMaxTardiness,
          8,
          "0.0: 0 0.1: 1 2"},
         {"a single machine sequenced for maximum tardiness with setups starts from the measure's sequence",
          {FlowShop,
-          {Machines(
-               "C",
-               {{'A', 'B', 3}, {'A', 'C', 3}, {'B', 'A', 1}, {'B', 'C', 2}, {'C', 'A', 3}, {'C', 'B', 3}}),
-           Machines(
-               "C",
-               {{'A', 'B', 2}, {'A', 'C', 2}, {'B', 'A', 4}, {'B', 'C', 3}, {'C', 'A', 1}, {'C', 'B', 1}})},
+          {Machines("C", AllSetups(3, 3, 1, 2, 3, 3)), Machines("C", AllSetups(2, 2, 4, 3, 1, 1))},
           {Job({{0, 1, 'C'}, {1, 3, 'C'}}, 2, 6, 4), Job({{0, 3}, {1, 3, 'B'}}, 0, 8, 3),
            Job({{0, 6, 'C'}, {1, 6, 'B'}}, 2, 15, 5)}},
          kObjectiveMaxTardiness,
@@ -243,18 +242,14 @@ TEST_F(Program, FollowsEachPartOfTheRun)
          "1.0: 1 0 2 0.0: 1 0 2"},
         {"a single machine sequenced for total flow time with setups starts by the smallest-due-start rule",
          {SingleMachine,
-          {Machines(
-              "C",
-              {{'A', 'B', 1}, {'A', 'C', 1}, {'B', 'A', 4}, {'B', 'C', 2}, {'C', 'A', 4}, {'C', 'B', 2}})},
+          {Machines("C", AllSetups(1, 1, 4, 2, 4, 2))},
           {Job({{0, 1, 'C'}}, 0, 1, 5), Job({{0, 6, 'B'}}, 0, 6, 2), Job({{0, 4, 'C'}}, 0, 5, 3)}},
          kObjectiveFlowTime,
          19,
          "0.0: 0 2 1"},
         {"parallel machines sequenced for total tardiness with setups get the plain beam search",
          {ParallelMachines,
-          {Machines(
-              "AA",
-              {{'A', 'B', 4}, {'A', 'C', 2}, {'B', 'A', 4}, {'B', 'C', 2}, {'C', 'A', 1}, {'C', 'B', 2}})},
+          {Machines("AA", AllSetups(4, 2, 4, 2, 1, 2))},
           {Job({{0, 5}}, 0, 7, 3), Job({{0, 1}}, 0, 3, 5), Job({{0, 5, 'B'}}, 0, 5, 1)}},
          kObjectiveTardiness,
          4,
@@ -277,13 +272,9 @@ TEST_F(Program, FollowsEachPartOfTheRun)
         {"a single machine sequenced for total tardiness with setups starts by looking ahead, not from the "
          "measure",
          {FlexibleJobShop,
-          {{{{2, 'B'}},
-            {{'A', 'B', 1}, {'A', 'C', 3}, {'B', 'A', 3}, {'B', 'C', 1}, {'C', 'A', 2}, {'C', 'B', 1}}},
-           Machines(
-               "A",
-               {{'A', 'B', 1}, {'A', 'C', 3}, {'B', 'A', 3}, {'B', 'C', 3}, {'C', 'A', 3}, {'C', 'B', 2}}),
-           {{{2, 'C'}, {4, 'C'}},
-            {{'A', 'B', 3}, {'A', 'C', 1}, {'B', 'A', 4}, {'B', 'C', 2}, {'C', 'A', 4}, {'C', 'B', 4}}}},
+          {{{{2, 'B'}}, AllSetups(1, 3, 3, 1, 2, 1)},
+           Machines("A", AllSetups(1, 3, 3, 3, 3, 2)),
+           {{{2, 'C'}, {4, 'C'}}, AllSetups(3, 1, 4, 2, 4, 4)}},
           {Job({{0, 5}, {1, 3, 'C'}, {2, 3}}, 0, 13, 5), Job({{1, 6}, {0, 2, 'B'}}, 0, 10, 1),
            Job({{0, 3, 'C'}, {2, 4, 'B'}}, 0, 9, 2)}},
          kObjectiveTardiness,
@@ -291,12 +282,7 @@ TEST_F(Program, FollowsEachPartOfTheRun)
          "2.0: 2 2.1: 0 1.0: 1 0 0.0: 2 1 0"},
         {"for makespan parallel machines are rated by the smallest-due-start rule",
          {FlexibleJobShop,
-          {Machines(
-               "AB",
-               {{'A', 'B', 3}, {'A', 'C', 4}, {'B', 'A', 2}, {'B', 'C', 3}, {'C', 'A', 3}, {'C', 'B', 1}}),
-           Machines(
-               "B",
-               {{'A', 'B', 2}, {'A', 'C', 1}, {'B', 'A', 2}, {'B', 'C', 3}, {'C', 'A', 2}, {'C', 'B', 4}})},
+          {Machines("AB", AllSetups(3, 4, 2, 3, 3, 1)), Machines("B", AllSetups(2, 1, 2, 3, 2, 4))},
           {Job({{1, 5, 'C'}, {0, 1, 'C'}}, 2, 8, 2), Job({{0, 3, 'C'}, {1, 6, 'C'}}, 2, 12, 4)}},
          kObjectiveMakespan,
          16,
@@ -310,12 +296,9 @@ TEST_F(Program, FollowsEachPartOfTheRun)
          "2.0: 1 0 0.0: 1 0 1.0: 1 0"},
         {"for a sum parallel machines are rated by the active-schedule rule",
          {FlexibleJobShop,
-          {{{{3, 'A'}, {3, 'B'}},
-            {{'A', 'B', 2}, {'A', 'C', 4}, {'B', 'A', 2}, {'B', 'C', 4}, {'C', 'A', 1}, {'C', 'B', 1}}},
-           {{{5, 'C'}, {2, 'A'}},
-            {{'A', 'B', 3}, {'A', 'C', 2}, {'B', 'A', 3}, {'B', 'C', 1}, {'C', 'A', 3}, {'C', 'B', 2}}},
-           {{{6, 'A'}},
-            {{'A', 'B', 1}, {'A', 'C', 3}, {'B', 'A', 1}, {'B', 'C', 2}, {'C', 'A', 3}, {'C', 'B', 3}}}},
+          {{{{3, 'A'}, {3, 'B'}}, AllSetups(2, 4, 2, 4, 1, 1)},
+           {{{5, 'C'}, {2, 'A'}}, AllSetups(3, 2, 3, 1, 3, 2)},
+           {{{6, 'A'}}, AllSetups(1, 3, 1, 2, 3, 3)}},
           {Job({{2, 4, 'C'}, {1, 1, 'C'}}, 0, 5, 2), Job({{0, 4}, {1, 1}, {2, 6, 'B'}}, 0, 11, 1)}},
          kObjectiveWeightedFlowTime,
          50,
@@ -338,15 +321,8 @@ TEST_F(Program, FollowsEachPartOfTheRun)
          "2.0: 2 2.1: 1 0 1.0: 1 2 0 0.0: 2 0.1: 1 0"},
         {"the smallest-due-start rule counts the setup when it chooses a machine",
          {FlexibleFlowShop,
-          {Machines(
-               "CB",
-               {{'A', 'B', 4}, {'A', 'C', 1}, {'B', 'A', 1}, {'B', 'C', 1}, {'C', 'A', 2}, {'C', 'B', 2}}),
-           Machines(
-               "BA",
-               {{'A', 'B', 2}, {'A', 'C', 2}, {'B', 'A', 3}, {'B', 'C', 2}, {'C', 'A', 4}, {'C', 'B', 3}}),
-           Machines(
-               "CAC",
-               {{'A', 'B', 4}, {'A', 'C', 3}, {'B', 'A', 1}, {'B', 'C', 3}, {'C', 'A', 2}, {'C', 'B', 3}})},
+          {Machines("CB", AllSetups(4, 1, 1, 1, 2, 2)), Machines("BA", AllSetups(2, 2, 3, 2, 4, 3)),
+           Machines("CAC", AllSetups(4, 3, 1, 3, 2, 3))},
           {Job({{0, 3}, {1, 2, 'B'}, {2, 2}}, 0, 7, 5),
            Job({{0, 5, 'C'}, {1, 4, 'B'}, {2, 1, 'C'}}, 0, 11, 4)}},
          kObjectiveMakespan,
@@ -354,18 +330,14 @@ TEST_F(Program, FollowsEachPartOfTheRun)
          "2.0: 0 2.1: 1 1.0: 0 1.1: 1 0.0: 1 0.1: 0"},
         {"the beam branches only on operations whose head is below the earliest completion",
          {ParallelMachines,
-          {Machines(
-              "BC",
-              {{'A', 'B', 3}, {'A', 'C', 4}, {'B', 'A', 4}, {'B', 'C', 2}, {'C', 'A', 1}, {'C', 'B', 1}})},
+          {Machines("BC", AllSetups(3, 4, 4, 2, 1, 1))},
           {Job({{0, 1}}, 0, 1), Job({{0, 1, 'B'}}, 1, 2)}},
          kObjectiveWeightedFlowTime,
          8,
          "0.0: 0 0.1: 1"},
         {"random block swaps keep only a strictly better sequence",
          {SingleMachine,
-          {Machines(
-              "A",
-              {{'A', 'B', 1}, {'A', 'C', 2}, {'B', 'A', 2}, {'B', 'C', 1}, {'C', 'A', 2}, {'C', 'B', 2}})},
+          {Machines("A", AllSetups(1, 2, 2, 1, 2, 2))},
           {Job({{0, 1}}, 3, 5), Job({{0, 1, 'B'}}, 0, 3), Job({{0, 3}}, 0, 4), Job({{0, 2}}, 0, 6)}},
          kObjectiveMaxTardiness,
          4,
