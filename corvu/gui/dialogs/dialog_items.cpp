@@ -22,7 +22,8 @@
 namespace CorvuPrivate {
 
 /// The numbered controls of a host. It watches the host and the widgets in it, and is made again on the
-/// next search after a widget came or went, moved, was raised or lowered, or had its number changed.
+/// next search after a widget came or went, moved, was raised or lowered, or had its number changed, or
+/// after a widget became a window or stopped being one.
 class TDialogItemIndex : public QObject
 {
 public:
@@ -35,10 +36,15 @@ protected:
 
 private:
     void Make();
+    /// Whether a window that the scan passed over has become a plain widget.
+    bool AWindowBecamePlain() const;
+    /// Whether the control still lies in the host, with no window on the way.
+    bool IsInHost(const QWidget* control) const;
 
     QWidget& m_host;
     bool m_stale = true;
     std::unordered_map<int, QPointer<QWidget>> m_controls;
+    std::vector<QPointer<QWidget>> m_windows;
 };
 
 } // namespace CorvuPrivate
@@ -49,15 +55,23 @@ namespace {
 constexpr const char* kIdProperty = "id";
 constexpr const char* kTextLimitProperty = "textLimit";
 
-void CollectItems(const QWidget& parent, std::vector<QWidget*>& items)
+/// The widgets below the parent that are no window nor inside one, nor inside another TDialogItems; and
+/// the windows passed over on the way, when asked for.
+void CollectItems(const QWidget& parent, std::vector<QWidget*>& items,
+                  std::vector<QWidget*>* windows = nullptr)
 {
     for (QObject* child : parent.children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isWindow())
+        if (!widget)
             continue;
+        if (widget->isWindow()) {
+            if (windows)
+                windows->push_back(widget);
+            continue;
+        }
         items.push_back(widget);
         if (!dynamic_cast<TDialogItems*>(widget))
-            CollectItems(*widget, items);
+            CollectItems(*widget, items, windows);
     }
 }
 
@@ -143,13 +157,15 @@ void SetControlId(QObject* control, int id)
 
 namespace CorvuPrivate {
 
+// Two changes come without an event that says so: a control dies unannounced while its container deletes
+// its children, and once a widget is on screen, Qt sends no parent change when it becomes a window or
+// stops being one. So a search checks the control that it finds, and the windows that the scan passed over.
 QWidget* TDialogItemIndex::Find(int id)
 {
-    if (m_stale)
+    if (m_stale || AWindowBecamePlain())
         Make();
     auto found = m_controls.find(id);
-    // A control dies unannounced while its container deletes its children.
-    if (found != m_controls.end() && !found->second) {
+    if (found != m_controls.end() && !IsInHost(found->second)) {
         Make();
         found = m_controls.find(id);
     }
@@ -159,7 +175,8 @@ QWidget* TDialogItemIndex::Find(int id)
 void TDialogItemIndex::Make()
 {
     std::vector<QWidget*> items;
-    CorvuGui::CollectItems(m_host, items);
+    std::vector<QWidget*> windows;
+    CorvuGui::CollectItems(m_host, items, &windows);
     m_controls.clear();
     m_host.installEventFilter(this);
     for (QWidget* control : items) {
@@ -167,7 +184,23 @@ void TDialogItemIndex::Make()
         if (const int id = CorvuGui::ControlId(control); id != 0)
             m_controls.try_emplace(id, control);
     }
+    m_windows.assign(windows.begin(), windows.end());
     m_stale = false;
+}
+
+bool TDialogItemIndex::AWindowBecamePlain() const
+{
+    return std::ranges::any_of(m_windows,
+                               [](const QPointer<QWidget>& window) { return window && !window->isWindow(); });
+}
+
+bool TDialogItemIndex::IsInHost(const QWidget* control) const
+{
+    for (; control && control != &m_host; control = control->parentWidget()) {
+        if (control->isWindow())
+            return false;
+    }
+    return control != nullptr;
 }
 
 bool TDialogItemIndex::eventFilter(QObject*, QEvent* event)
@@ -180,8 +213,8 @@ bool TDialogItemIndex::eventFilter(QObject*, QEvent* event)
     case QEvent::DynamicPropertyChange:
         m_stale |= static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == CorvuGui::kIdProperty;
         break;
-    // A control moved, also where it became a window of its own, or was raised or lowered, which
-    // changes which of two with one number comes first.
+    // A control moved, also where it became a window of its own before it was shown, or was raised or
+    // lowered, which changes which of two with one number comes first.
     case QEvent::ParentChange:
     case QEvent::ZOrderChange:
         m_stale = true;

@@ -27,8 +27,9 @@ void SetControlId(QObject* control, int id);
 /// lies within this one. Unless said otherwise, a missing control is skipped or reads as empty. Where two
 /// controls share a number, the first in the order of GetDlgItems is found.
 ///
-/// The controls are found through an index, which follows controls that come and go and numbers that
-/// change. Items over a host that is itself a TDialogItems share the host's index.
+/// The controls are found through an index, which follows controls that come and go, numbers that change
+/// and widgets that become windows or stop being ones, so a search finds what a fresh scan would. Items
+/// over a host that is itself a TDialogItems share the host's index.
 class TDialogItems
 {
 public:

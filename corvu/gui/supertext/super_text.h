@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -51,6 +52,9 @@ public:
     static constexpr int MaxLineSkipCount = TGuts::MaxLineSkipCount;
     static constexpr double DefaultPadding = TGuts::DefaultPadding;
     static constexpr TSuperAttribute BadAttribute = TGuts::BadAttribute;
+    /// The most memory that CreateImage gives an image: more than eight 4K screens of 32-bit pixels, far
+    /// more than a text shown whole can need, and little enough to take on any machine.
+    static constexpr std::uint64_t MaxImageBytes = std::uint64_t{256} << 20;
     /// This very object, passed as a position, asks only for the width.
     static const QPoint m_ptSizeOnly;
 
@@ -137,6 +141,7 @@ public:
     /// Replaces the control's text, leaving out the breaks at the end.
     void UploadClearRich(QTextEdit& edit, bool selectStart) const;
     /// Draws the text into the image; a null image first gets the text's size and the button face colour.
+    /// A null image stays null when it cannot be made, or when it would take more than MaxImageBytes.
     void CreateImage(CImageCv& image) const;
 
     virtual void ClearCache();

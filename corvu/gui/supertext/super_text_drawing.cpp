@@ -3,9 +3,32 @@
 #include "corvu/gui/supertext/super_text.h"
 
 #include "corvu/gui/drawing/image.h"
+#include "corvu/gui/drawing/svg_pictures.h"
 #include "corvu/gui/supertext/draw_cache.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace CorvuGui {
+namespace {
+
+// A screen image has 32 bits a pixel, or 1 on a monochrome screen.
+constexpr std::uint64_t kScreenImageBytesPerPixel = 4;
+
+/// Whether a screen image of the logical size takes no more than the bytes; its pixels are the size times
+/// the screen's scale.
+bool FitsScreenImage(QSize size, std::uint64_t maxBytes)
+{
+    const double scale = GetScreenScale();
+    const auto pixels = [scale](int length) {
+        return static_cast<std::uint64_t>(std::max(std::llround(length * scale), 0LL));
+    };
+    std::uint64_t bytes = 0;
+    return !__builtin_mul_overflow(pixels(size.width()), pixels(size.height()), &bytes) &&
+           !__builtin_mul_overflow(bytes, kScreenImageBytesPerPixel, &bytes) && bytes <= maxBytes;
+}
+
+} // namespace
 
 const QPoint TSuperText::m_ptSizeOnly;
 
@@ -85,7 +108,8 @@ void TSuperText::CreateImage(CImageCv& image) const
     if (image.IsNull()) {
         TDrawContext screen(TDeviceInfo::OfScreen());
         screen.SetTextColor(textColor);
-        if (!image.CreateScreen(Compute(screen).GetExtent()))
+        const QSize extent = Compute(screen).GetExtent();
+        if (!FitsScreenImage(extent, MaxImageBytes) || !image.CreateScreen(extent))
             return;
         image.Fill(GetSysColor(TSysColor::ButtonFace));
     }

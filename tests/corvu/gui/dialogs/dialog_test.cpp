@@ -143,6 +143,45 @@ TEST(DialogItems, FollowControlsThatComeGoOrTakeOtherNumbers)
     EXPECT_EQ(items.GetDlgItem(1004), front);
 }
 
+// On screen, Qt sends no parent change when a widget becomes a window or stops being one.
+TEST(DialogItems, FollowWidgetsOnScreenThatBecomeWindowsOrStopBeingOnes)
+{
+    const auto numbered = [](QWidget* parent, int id) {
+        auto* edit = new QLineEdit(parent);
+        SetControlId(edit, id);
+        return edit;
+    };
+    QWidget host;
+    auto* group = new QGroupBox(&host);
+    QLineEdit* const grouped = numbered(group, 1000);
+    QLineEdit* const twin = numbered(&host, 1000);
+    QLineEdit* const alone = numbered(&host, 1001);
+    QLineEdit* const tool = numbered(&host, 1002);
+    tool->setWindowFlag(Qt::Window);
+    host.show();
+    tool->show();
+    ASSERT_TRUE(host.testAttribute(Qt::WA_WState_Created) && tool->testAttribute(Qt::WA_WState_Created));
+    const TDialogItems items(host);
+    const auto found = [&](int id) {
+        const QWidget* const control = items.GetDlgItem(id);
+        EXPECT_EQ(control, TDialogItems(host).GetDlgItem(id)) << id;
+        return control;
+    };
+    EXPECT_EQ(found(1000), grouped);
+    EXPECT_EQ(found(1002), nullptr);
+
+    group->setWindowFlag(Qt::Window);
+    EXPECT_EQ(found(1000), twin);
+    alone->setWindowFlag(Qt::Window);
+    EXPECT_EQ(found(1001), nullptr);
+    tool->setWindowFlag(Qt::Window, false);
+    EXPECT_EQ(found(1002), tool);
+    group->setWindowFlag(Qt::Window, false);
+    EXPECT_EQ(found(1000), grouped);
+    alone->setWindowFlag(Qt::Window, false);
+    EXPECT_EQ(found(1001), alone);
+}
+
 TEST_F(Dialog, AHandlersExceptionIsReportedAndHelpIsPassedOn)
 {
     int helpCalls = 0;

@@ -320,6 +320,25 @@ TEST_F(SuperTextLayoutTest, DrawsColoursAndUnderlinesAcrossATabGap)
     EXPECT_EQ(FromQColor(image.GetImage().pixelColor(3 * Line(), Line() - 1)), kRed);
 }
 
+TEST_F(SuperTextLayoutTest, MakesNoImageBeyondTheBound)
+{
+    // Paragraph breaks at the largest skip count, just enough that the image would pass the bound.
+    TSample text("a");
+    text.SetLineSkipCount(TSuperText::MaxLineSkipCount);
+    text.Add('\f');
+    const QSize paragraph = Extent(text);
+    const std::uint64_t paragraphBytes = 4 * std::uint64_t(paragraph.width()) * paragraph.height();
+    for (std::uint64_t bytes = paragraphBytes; bytes <= TSuperText::MaxImageBytes; bytes += paragraphBytes)
+        text.Add('\f');
+    const QSize extent = Extent(text);
+    ASSERT_EQ(extent.width(), paragraph.width());
+    ASSERT_GT(4 * std::uint64_t(extent.width()) * extent.height(), TSuperText::MaxImageBytes);
+
+    CImageCv image;
+    text.CreateImage(image);
+    EXPECT_TRUE(image.IsNull()) << image.GetWidth() << " x " << image.GetHeight();
+}
+
 TEST_F(SuperTextLayoutTest, UploadsTextStylesTabStopsAndPictures)
 {
     TSample text("a\tb\tc\na cell past the first stop");
