@@ -39,6 +39,21 @@ CString LinkBeside(int descriptor, const CString& target)
     }
 }
 
+/// Puts the folder's names, as the last rename left them, on the disk. A folder that may not be read cannot
+/// be flushed, and some file systems have nothing to flush.
+void FlushFolder(const CString& target)
+{
+    const CString folder = target.Left(target.ReverseFind('/') + 1);
+    const int descriptor =
+        open(folder.IsEmpty() ? "." : folder.Str().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    const int error = fsync(descriptor) == 0 ? 0 : errno;
+    close(descriptor);
+    if (error != 0 && error != EINVAL)
+        throw CFileException(error, target);
+}
+
 } // namespace
 
 CSafeFile::CSafeFile(const CString& path) : m_target(ResolveLinks(path))
@@ -81,12 +96,13 @@ CSafeFile::~CSafeFile()
 
 void CSafeFile::Commit()
 {
-    Flush();
     if (m_unnamed >= 0) {
         m_aside = LinkBeside(m_unnamed, m_target);
         m_unnamed = -1;
     }
+    Flush();
     Close();
     Checked(rename(m_aside, m_target));
     m_aside.Empty();
+    FlushFolder(m_target);
 }

@@ -14,7 +14,9 @@ public:
     /// Discards what was not committed.
     ~CSafeFile() override;
 
-    /// Closes the file and puts it in place.
+    /// Closes the file and puts it in place, on the disk, so that a power loss leaves the old file or the
+    /// new one. Throws CFileException when a step fails; only when it is the flush of the folder, the new
+    /// file has already taken the old one's place.
     void Commit();
 
 private:

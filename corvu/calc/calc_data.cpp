@@ -141,6 +141,12 @@ void TCalcData::TestFFF(const COleVariant*, int) {}
 
 void TCalcData::TestAssignArg(const COleVariant*, int) {}
 
+void TCalcData::TestStepArg(const COleVariant& variable)
+{
+    const COleVariant change[] = {variable, COleVariant(1)};
+    TestAssignArg(change, 2);
+}
+
 void TCalcData::TestManyArg(const COleVariant*, int) {}
 
 double TCalcData::GetF(const COleVariant& value)

@@ -123,7 +123,9 @@ protected:
     virtual void TestArrInitArg(const COleVariant* args, int count);
     /// Gets the two operands of SubtractF, DivideF, ModuloF and PowerF.
     virtual void TestFFF(const COleVariant* args, int count);
-    /// Gets the variable's reference and the value of every Assign operation.
+    /// Gets the variable's reference and the value of every operation that changes a variable: the Assign
+    /// operations, ExtractS (with the separator), and IncrementI and DecrementI (with the int 1, as ++x and
+    /// --x give it to AssignAddI and AssignSubtractI). Initialize defines a variable and does not call it.
     virtual void TestAssignArg(const COleVariant* args, int count);
     /// Gets the operands of the operations that take any number of them: AndB, OrB, XorB, AndI, OrI, XorI,
     /// AddI, MultiplyI, AddF, MultiplyF, AddS, and MaxI, MinI, MaxF, MinF.
@@ -131,6 +133,9 @@ protected:
 
 private:
     static constexpr int kPrintedDecimals = 6;
+
+    /// Checks a step of 1 of the variable as an assignment.
+    void TestStepArg(const COleVariant& variable);
 
     template <class T, class Format>
     int PrintArray(const COleVariant& array, std::u16string_view separator, Format format);

@@ -268,12 +268,14 @@ COleVariant TCalcData::MinI(const COleVariant* args, int count)
 
 COleVariant TCalcData::IncrementI(const COleVariant* args, int)
 {
+    TestStepArg(args[0]);
     int& variable = args[0].GetTarget<int>();
     return std::exchange(variable, Add(variable, 1));
 }
 
 COleVariant TCalcData::DecrementI(const COleVariant* args, int)
 {
+    TestStepArg(args[0]);
     int& variable = args[0].GetTarget<int>();
     return std::exchange(variable, Subtract(variable, 1));
 }

@@ -156,8 +156,9 @@ COleVariant TCalcData::MidS(const COleVariant* args, int count)
     return COleString(count > 2 ? rest.substr(0, CutTo(rest, GetI(args[2]))) : rest);
 }
 
-COleVariant TCalcData::ExtractS(const COleVariant* args, int)
+COleVariant TCalcData::ExtractS(const COleVariant* args, int count)
 {
+    TestAssignArg(args, count);
     COleString& variable = args[0].GetTarget<COleString>();
     const TText text = variable.View();
     const TText separator = GetS(args[1]);

@@ -1,5 +1,7 @@
 #include "plugins/common/whole_file.h"
 
+#include "plugins/common/disk_flush.h"
+
 #include <fstream>
 
 namespace PluginCommon {
@@ -13,10 +15,10 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view text)
     file.close();
 
     std::error_code error;
-    if (file) {
+    if (file && FlushFileToDisk(aside)) {
         std::filesystem::rename(aside, path, error);
         if (!error)
-            return true;
+            return FlushFolderToDisk(path.parent_path());
     }
     std::filesystem::remove(aside, error);
     return false;

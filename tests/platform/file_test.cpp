@@ -1,6 +1,7 @@
 #include "platform/archive.h"
 #include "platform/exception.h"
 #include "platform/safe_file.h"
+#include "tests/support/disk_log.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,18 @@ TEST(SafeFile, ReplacesTheOldFileOnlyOnCommit)
     EXPECT_EQ(folder.Read("plan"), "new");
     EXPECT_EQ(fs::status(folder.PathOf("plan")).permissions(), mode);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST(SafeFile, PutsTheFileOnTheDiskBeforeItTakesThePlaceAndTheNewNameAfter)
+{
+    const TScratchFolder folder;
+    folder.Write("plan", "old");
+    const Testing::TDiskLog disk(folder.Path());
+    CSafeFile file(folder.PathOf("plan"));
+    file.Write("new", 3);
+    file.Commit();
+    EXPECT_EQ(disk.Describe(folder.PathOf("plan")),
+              "flush new file aside|rename new file to target|flush folder");
 }
 
 TEST(SafeFile, LeavesNothingBehindWhenItsWriterIsKilled)

@@ -126,7 +126,8 @@ TEST(Embedding, TheTablesCanBeChanged)
     EXPECT_EQ(compiler.GetLevels(), std::pair(14, 14));
 }
 
-/// Notes each check that the operations ask for, and refuses to assign 13.
+/// Notes each check that the operations ask for, and refuses to assign 13 or to change a variable that
+/// holds 13.
 class TChecker : public TRecorder
 {
 public:
@@ -139,8 +140,10 @@ protected:
     void TestAssignArg(const COleVariant* args, int count) override
     {
         Note("assign", count);
-        if (GetT(args[1]) == VT_I4 && GetI(args[1]) == 13)
-            Corvu::ThrowMessage("13 is refused");
+        for (const COleVariant& operand : {args[0], args[1]}) {
+            if (GetT(operand) == VT_I4 && GetI(operand) == 13)
+                Corvu::ThrowMessage("13 is refused");
+        }
     }
 
 private:
@@ -158,10 +161,16 @@ TEST(Embedding, ADerivedDataChecksTheOperandsOfOperations)
     for (const auto& [source, checks] : std::initializer_list<TScriptCase>{
              {"1 + 2 + 3; true & false; \"a\" + \"b\"; max(1.5, 2);", "many 3|many 2|many 2|many 2"},
              {"7.0 / 2 - 1; 7.5 % 2;", "float 2|float 2|float 2"},
-             {"7 / 2 - 1; -1.5 * 1 < 2; int i = 1; i++; sqrt(4.0);", "many 2"},
+             {"7 / 2 - 1; -1.5 * 1 < 2; sqrt(4.0);", "many 2"},
              {"int v[3] = {4}; string s[2];", "array 3|array 3"},
              {"float f; f = 2; f += 1; int i; ++i; i <<= 1; bool b; b |= true;",
               "assign 2|assign 2|assign 2|assign 2|assign 2"},
+             // Every change of a variable is checked, but not its definition.
+             {"int i = 13; float f = 13; string s = \"13\"; bool b = true;", ""},
+             {"int i = 1; i++; i--; --i; ++i;", "assign 2|assign 2|assign 2|assign 2"},
+             {"int v[2]; v[1] = 3; v[0]++; v[1]--; ++v[0]; v[1] *= 2;",
+              "array 3|assign 2|assign 2|assign 2|assign 2|assign 2"},
+             {"string s = \"a,b\"; extract(s, \",\"); s += \"c\";", "assign 2|assign 2"},
          }) {
         TChecker data;
         EXPECT_EQ(Outcome(source, compiler, data), "") << source;
@@ -169,13 +178,16 @@ TEST(Embedding, ADerivedDataChecksTheOperandsOfOperations)
     }
 
     // A check that throws stops the operation before it changes the variable.
-    TIDManager scope(nullptr, true);
-    TCalculator program;
-    compiler.CompileCode("int x = 1; x += 13;", program, &scope);
-    TChecker data;
-    TCalcStack stack;
-    EXPECT_EQ(FailureOf([&] { program.Calculate(data, stack); }), "13 is refused");
-    EXPECT_EQ(stack.m_arGlobals[scope.GetVarDef("X")->m_nIndex].Get<int>(), 1);
+    for (const auto& [source, kept] : std::initializer_list<std::pair<const char*, int>>{
+             {"int x = 1; x += 13;", 1}, {"int x = 13; x++;", 13}, {"int x = 13; x--;", 13}}) {
+        TIDManager scope(nullptr, true);
+        TCalculator program;
+        compiler.CompileCode(source, program, &scope);
+        TChecker data;
+        TCalcStack stack;
+        EXPECT_EQ(FailureOf([&] { program.Calculate(data, stack); }), "13 is refused") << source;
+        EXPECT_EQ(stack.m_arGlobals[scope.GetVarDef("X")->m_nIndex].Get<int>(), kept) << source;
+    }
 }
 
 TEST(Embedding, CompilesALoneExpression)

@@ -1,6 +1,7 @@
 #include "plugins/common/numbers.h"
 #include "plugins/common/tokens.h"
 #include "plugins/common/whole_file.h"
+#include "tests/support/disk_log.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,16 @@ TEST(PluginWholeFile, ReplacesAFileOrLeavesItAsItWas)
     EXPECT_TRUE(folder.Has("in the way/file"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2)
         << "nothing is left beside the files";
+}
+
+TEST(PluginWholeFile, PutsTheFileOnTheDiskBeforeItTakesThePlaceAndTheNewNameAfter)
+{
+    const Testing::TScratchFolder folder;
+    folder.Write("result", "old");
+    const Testing::TDiskLog disk(folder.Path());
+    ASSERT_TRUE(ReplaceFile(folder.PathOf("result"), "new"));
+    EXPECT_EQ(disk.Describe(folder.PathOf("result")),
+              "flush new file aside|rename new file to target|flush folder");
 }
 
 } // namespace

@@ -1,0 +1,152 @@
+#include "tests/support/disk_log.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <vector>
+
+namespace Testing {
+
+namespace {
+
+struct TCall
+{
+    bool flush = false;
+    bool folder = false;
+    ino_t inode = 0;   ///< of the flushed file or folder, or of the renamed file
+    nlink_t links = 0; ///< names of the flushed file
+    std::filesystem::path renamedTo;
+};
+
+struct TWatch
+{
+    std::mutex mutex;
+    std::filesystem::path folder; ///< empty while nobody watches
+    std::vector<TCall> calls;
+};
+
+TWatch& Watch()
+{
+    static TWatch watch;
+    return watch;
+}
+
+ino_t InodeAt(const char* path)
+{
+    struct stat status = {};
+    return lstat(path, &status) == 0 ? status.st_ino : 0;
+}
+
+std::filesystem::path PathOf(int descriptor)
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+}
+
+bool IsIn(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    return path == folder || path.parent_path() == folder;
+}
+
+void NoteFlush(int descriptor)
+{
+    TWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    struct stat status = {};
+    if (watch.folder.empty() || !IsIn(PathOf(descriptor), watch.folder) || fstat(descriptor, &status) != 0)
+        return;
+    watch.calls.push_back({.flush = true,
+                           .folder = S_ISDIR(status.st_mode),
+                           .inode = status.st_ino,
+                           .links = status.st_nlink,
+                           .renamedTo = {}});
+}
+
+void NoteRename(const char* from, const char* to)
+{
+    TWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(to, error);
+    if (watch.folder.empty() || !IsIn(target, watch.folder))
+        return;
+    watch.calls.push_back({.inode = InodeAt(from), .renamedTo = target});
+}
+
+template <class Function>
+Function* Next(const char* name)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+TDiskLog::TDiskLog(const std::filesystem::path& folder)
+{
+    TWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    watch.folder = std::filesystem::canonical(folder);
+    watch.calls.clear();
+}
+
+TDiskLog::~TDiskLog()
+{
+    TWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    watch.folder.clear();
+}
+
+std::string TDiskLog::Describe(const std::filesystem::path& target) const
+{
+    TWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    const std::filesystem::path place = std::filesystem::canonical(target);
+    const ino_t newFile = InodeAt(place.c_str());
+    const ino_t folder = InodeAt(watch.folder.c_str());
+
+    std::string text;
+    bool inPlace = false;
+    for (const TCall& call : watch.calls) {
+        text += text.empty() ? "" : "|";
+        if (call.flush && call.folder) {
+            text += call.inode == folder ? "flush folder" : "other";
+        } else if (call.flush && call.inode == newFile) {
+            text += inPlace           ? "flush new file in place"
+                    : call.links == 0 ? "flush new file unnamed"
+                                      : "flush new file aside";
+        } else if (!call.flush && call.inode == newFile && call.renamedTo == place) {
+            text += "rename new file to target";
+            inPlace = true;
+        } else {
+            text += "other";
+        }
+    }
+    return text;
+}
+
+} // namespace Testing
+
+// Interposed on the C library for the test program; each passes the call on unchanged.
+
+extern "C" int fsync(int descriptor)
+{
+    Testing::NoteFlush(descriptor);
+    static auto* const next = Testing::Next<int(int)>("fsync");
+    return next(descriptor);
+}
+
+extern "C" int fdatasync(int descriptor)
+{
+    Testing::NoteFlush(descriptor);
+    static auto* const next = Testing::Next<int(int)>("fdatasync");
+    return next(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    Testing::NoteRename(from, to);
+    static auto* const next = Testing::Next<int(const char*, const char*)>("rename");
+    return next(from, to);
+}
