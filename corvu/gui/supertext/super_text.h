@@ -52,8 +52,9 @@ public:
     static constexpr int MaxLineSkipCount = TGuts::MaxLineSkipCount;
     static constexpr double DefaultPadding = TGuts::DefaultPadding;
     static constexpr TSuperAttribute BadAttribute = TGuts::BadAttribute;
-    /// The most memory that CreateImage gives an image: more than eight 4K screens of 32-bit pixels, far
-    /// more than a text shown whole can need, and little enough to take on any machine.
+    /// The most memory that CreateImage, or the picture of a run of special characters in a rich edit or
+    /// RTF, gives an image: more than eight 4K screens of 32-bit pixels, far more than a text shown whole
+    /// can need, and little enough to take on any machine.
     static constexpr std::uint64_t MaxImageBytes = std::uint64_t{256} << 20;
     /// This very object, passed as a position, asks only for the width.
     static const QPoint m_ptSizeOnly;
@@ -168,7 +169,10 @@ private:
     void AppendTokens(const TGuts& other);
     TDrawCache* FindCache(const TDrawContext& dc) const;
     void Upload(QTextEdit& edit, int end) const;
+    /// Leaves out the picture of a run of special characters that cannot be made.
     void Export(CorvuPrivate::TRichSink& sink, TDrawContext& dc, COLORREF ground, int end) const;
+    /// CImageCv::CreateScreen, which also fails where the image would take more than MaxImageBytes.
+    static bool CreateScreenImage(CImageCv& image, QSize size);
 
     TGuts m_guts;
     mutable std::mutex m_cacheSync;

@@ -109,13 +109,18 @@ void TSuperText::CreateImage(CImageCv& image) const
         TDrawContext screen(TDeviceInfo::OfScreen());
         screen.SetTextColor(textColor);
         const QSize extent = Compute(screen).GetExtent();
-        if (!FitsScreenImage(extent, MaxImageBytes) || !image.CreateScreen(extent))
+        if (!CreateScreenImage(image, extent))
             return;
         image.Fill(GetSysColor(TSysColor::ButtonFace));
     }
     const auto dc = image.GetCDC();
     dc->SetTextColor(textColor);
     Draw(*dc, {});
+}
+
+bool TSuperText::CreateScreenImage(CImageCv& image, QSize size)
+{
+    return FitsScreenImage(size, MaxImageBytes) && image.CreateScreen(size);
 }
 
 int TSuperText::DrawSpecial(TDrawContext&, TDrawCache& cache, char16_t, const QPoint&, bool, bool) const

@@ -104,7 +104,7 @@ void TSuperText::Export(TRichSink& sink, TDrawContext& dc, COLORREF ground, int 
 
     const auto addPicture = [&](const TRun& run, int width) {
         CImageCv picture;
-        if (!picture.CreateScreen({width, cache.GetYFont()}))
+        if (!CreateScreenImage(picture, {width, cache.GetYFont()}))
             return;
         picture.Fill(ground);
         {

@@ -339,6 +339,31 @@ TEST_F(SuperTextLayoutTest, MakesNoImageBeyondTheBound)
     EXPECT_TRUE(image.IsNull()) << image.GetWidth() << " x " << image.GetHeight();
 }
 
+TEST_F(SuperTextLayoutTest, UploadsNoPictureBeyondTheBound)
+{
+    // A run of special characters becomes a picture one line high; a run just long enough that its
+    // picture would pass the bound is left out, as a picture that cannot be made, and a short one stays.
+    // The control and RTF lay the text out for their own devices.
+    QTextEdit edit;
+    TDrawContext editDC(TDeviceInfo::Of(edit));
+    TSample text("\1a");
+    const int line = std::min(text.Compute(editDC).GetYFont(), text.Compute(m_dc).GetYFont());
+    const std::uint64_t characterBytes = 4 * std::uint64_t(line) * line;
+    const std::u16string longRun(TSuperText::MaxImageBytes / characterBytes + 1, u'\2');
+    text.Add(longRun.c_str());
+    text.Add("b");
+    ASSERT_GT(longRun.size() * characterBytes, TSuperText::MaxImageBytes);
+
+    // RTF has the short run's picture alone.
+    const std::string rtf = text.ToRtf().GetString();
+    EXPECT_THAT(rtf, HasSubstr("{\\pict"));
+    EXPECT_EQ(rtf.find("{\\pict"), rtf.rfind("{\\pict"));
+    text.UploadRich(edit);
+    // "#" stands for a picture.
+    EXPECT_EQ(edit.document()->toRawText().replace(QChar::ObjectReplacementCharacter, u'#').toStdString(),
+              "#ab");
+}
+
 TEST_F(SuperTextLayoutTest, UploadsTextStylesTabStopsAndPictures)
 {
     TSample text("a\tb\tc\na cell past the first stop");
