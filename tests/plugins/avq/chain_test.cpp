@@ -77,9 +77,9 @@ TEST_F(AvqChain, BeatsTheRulesAndRepeatsItself)
 // Shops on which the tree search decides the result: a shallower or narrower tree, children taken in
 // another order, a search steered elsewhere after a move for the worse, another pool or another bound to
 // stop at each change some of these values. The last rows add what only some shops show: the depths of
-// the tree where the number of operations is a power of two (or two short of one), the generator's seed
-// where no job has a due date, and how often the deadline mode tightens the tails before it bisects. The
-// values are those of today's runs.
+// the tree where the number of operations is a power of two (or one or two short of one), the generator's
+// seed where no job has a due date (the 10 x 4 shop comes out otherwise under every other seed tried), and
+// how often the deadline mode tightens the tails before it bisects. The values are those of today's runs.
 TEST_F(AvqChain, KeepsTheResultsOfItsTreeSearch)
 {
     constexpr int kNoDueDates = -1;
@@ -102,6 +102,8 @@ TEST_F(AvqChain, KeepsTheResultsOfItsTreeSearch)
         {{.seed = 4, .jobs = 20, .workcenters = 10, .maxTime = 9, .releases = true}, kNoDueDates, 140, 0},
         {{.seed = 2, .jobs = 8, .workcenters = 8, .maxTime = 9}, kNoDueDates, 61, 0},
         {{.seed = 3, .jobs = 8, .workcenters = 8, .maxTime = 9}, kNoDueDates, 69, 0},
+        {{.seed = 18, .jobs = 10, .workcenters = 4, .maxTime = 9, .releases = true}, kNoDueDates, 55, 0},
+        {{.seed = 9, .jobs = 7, .workcenters = 9, .maxTime = 9, .releases = true}, 0, 87, 21},
         {{.seed = 119, .jobs = 10, .workcenters = 3, .maxTime = 9, .releases = true}, 20, 61, 0},
         {{.seed = 17, .jobs = 10, .workcenters = 10, .maxTime = 9, .releases = true}, 0, 111, 36},
         {{.seed = 22, .jobs = 6, .workcenters = 5, .maxTime = 9}, 10, 40, 1},
