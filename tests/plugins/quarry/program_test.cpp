@@ -1,12 +1,7 @@
-#include "corvu/foundation/math/random.h"
-#include "plugins/quarry/program.h"
+#include "tests/plugins/quarry/quarry_run.h"
 #include "tests/support/program_run.h"
-#include "tests/support/scratch_folder.h"
-#include "tests/support/workbench/test_shop.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 namespace {
 
@@ -15,34 +10,8 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class QuarryProgram : public testing::Test
-{
-protected:
-    /// Runs Quarry with a fixed seed, on a clock that gains a millisecond whenever it is read. The schedule
-    /// must be valid. Returns the console's text.
-    std::string Solve(const TShop& shop, int objective, int seconds = 1)
-    {
-        WriteExchangeFiles(shop, objective, m_folder.Path());
-        std::ostringstream console;
-        CorvuMath::TRandom random(12345);
-        std::chrono::steady_clock::time_point now;
-        EXPECT_EQ(Quarry::Run({std::to_string(objective), std::to_string(seconds)}, m_folder.Path(),
-                              {console, random, [&] { return now += std::chrono::milliseconds(1); }}),
-                  0);
-        m_result = ReadResult(shop, m_folder.Path());
-        EXPECT_TRUE(m_result.IsValid()) << m_result.errors;
-        return console.str();
-    }
-
-    TScratchFolder m_folder;
-    TSolverResult m_result;
-};
-
-/// The value on the last line that reports one.
-std::int64_t LastValue(const std::string& output)
-{
-    return std::stoll(output.substr(output.rfind(": ") + 2));
-}
+class QuarryProgram : public TQuarryRun
+{};
 
 TEST_F(QuarryProgram, FindsTheOptimaOfASmallShop)
 {
