@@ -48,6 +48,14 @@ protected:
     CSampleDialog m_dialog;
 };
 
+/// A new line edit with the number.
+QLineEdit* Numbered(QWidget* parent, int id)
+{
+    auto* edit = new QLineEdit(parent);
+    SetControlId(edit, id);
+    return edit;
+}
+
 TEST_F(Dialog, EveryWayOutGivesItsResult)
 {
     m_dialog.OnClick(IDC_SET_LIMIT, [this] { m_dialog.EndDialog(IDNO); });
@@ -98,24 +106,19 @@ TEST(DialogItems, FollowControlsThatComeGoOrTakeOtherNumbers)
     {
         explicit CPage(QWidget* parent) : QWidget(parent), TDialogItems(static_cast<QWidget&>(*this)) {}
     };
-    const auto numbered = [](QWidget* parent, int id) {
-        auto* edit = new QLineEdit(parent);
-        SetControlId(edit, id);
-        return edit;
-    };
     QWidget host;
     auto* group = new QGroupBox(&host);
-    QLineEdit* const first = numbered(group, 1000);
+    QLineEdit* const first = Numbered(group, 1000);
     const TDialogItems items(host);
     EXPECT_EQ(items.GetDlgItem(1000), first);
     EXPECT_EQ(items.GetDlgItem(1001), nullptr);
 
-    QLineEdit* const later = numbered(group, 1001);
+    QLineEdit* const later = Numbered(group, 1001);
     EXPECT_EQ(items.GetDlgItem(1001), later);
     SetControlId(first, 1002);
     EXPECT_EQ(items.GetDlgItem(1000), nullptr);
     EXPECT_EQ(items.GetDlgItem(1002), first);
-    QLineEdit* const twin = numbered(&host, 1002);
+    QLineEdit* const twin = Numbered(&host, 1002);
     EXPECT_EQ(items.GetDlgItem(1002), first);
     delete first;
     EXPECT_EQ(items.GetDlgItem(1002), twin);
@@ -124,7 +127,7 @@ TEST(DialogItems, FollowControlsThatComeGoOrTakeOtherNumbers)
     EXPECT_EQ(items.GetDlgItem(1001), nullptr);
 
     auto* page = new CPage(&host);
-    QLineEdit* const inner = numbered(page, 1003);
+    QLineEdit* const inner = Numbered(page, 1003);
     EXPECT_EQ(items.GetDlgItem(1003), nullptr);
     EXPECT_EQ(page->GetDlgItem(1003), inner);
     inner->setParent(&host);
@@ -134,8 +137,8 @@ TEST(DialogItems, FollowControlsThatComeGoOrTakeOtherNumbers)
     EXPECT_EQ(items.GetDlgItem(1002), nullptr);
 
     // Raising a control puts it after its siblings, so that a twin below it is found first.
-    QLineEdit* const front = numbered(&host, 1004);
-    QLineEdit* const back = numbered(&host, 1004);
+    QLineEdit* const front = Numbered(&host, 1004);
+    QLineEdit* const back = Numbered(&host, 1004);
     EXPECT_EQ(items.GetDlgItem(1004), front);
     front->raise();
     EXPECT_EQ(items.GetDlgItem(1004), back);
@@ -146,17 +149,12 @@ TEST(DialogItems, FollowControlsThatComeGoOrTakeOtherNumbers)
 // On screen, Qt sends no parent change when a widget becomes a window or stops being one.
 TEST(DialogItems, FollowWidgetsOnScreenThatBecomeWindowsOrStopBeingOnes)
 {
-    const auto numbered = [](QWidget* parent, int id) {
-        auto* edit = new QLineEdit(parent);
-        SetControlId(edit, id);
-        return edit;
-    };
     QWidget host;
     auto* group = new QGroupBox(&host);
-    QLineEdit* const grouped = numbered(group, 1000);
-    QLineEdit* const twin = numbered(&host, 1000);
-    QLineEdit* const alone = numbered(&host, 1001);
-    QLineEdit* const tool = numbered(&host, 1002);
+    QLineEdit* const grouped = Numbered(group, 1000);
+    QLineEdit* const twin = Numbered(&host, 1000);
+    QLineEdit* const alone = Numbered(&host, 1001);
+    QLineEdit* const tool = Numbered(&host, 1002);
     tool->setWindowFlag(Qt::Window);
     host.show();
     tool->show();
