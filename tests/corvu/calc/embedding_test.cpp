@@ -1,6 +1,8 @@
 #include "corvu/calc/id_manager.h"
+#include "corvu/foundation/text/messages.h"
 #include "corvu/foundation/text/string_parser.h"
 #include "corvu/gui/supertext/super_text.h"
+#include "corvu/res/calc_texts.h"
 #include "platform/text_codec.h"
 #include "tests/corvu/calc/scripts.h"
 
@@ -117,7 +119,9 @@ TEST(Embedding, TheTablesCanBeChanged)
     compiler.AddFunctionProc("first", twoFloats, nullptr);
     EXPECT_EQ(compiler.Run("print(first(2 * 2 ^ 3 ^ 2, 0));"), "1024");
     compiler.AddPostfixOperProc('-', twoFloats, nullptr);
-    EXPECT_EQ(compiler.Run("1 - 1;"), "Line 1, column 6: Operation - is not implemented");
+    // An operation registered without a procedure is refused where it stands.
+    EXPECT_EQ(compiler.Run("1 - 1;"),
+              "Line 1, column 6: " + CorvuPrivate::AfxLibString(IDS_LIB_OPERATION_NOT_IMPLEMENTED, "-"));
     compiler.SetFunctionIC(false);
     EXPECT_EQ(compiler.Run("print(TRUE);"), "Line 1, column 11: Undefined identifier TRUE");
 
