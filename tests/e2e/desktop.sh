@@ -204,6 +204,19 @@ find_row() {
 
 shows_side_by_side() { find_row "$@" >/dev/null; }
 
+# A digest of the whole screen as it is now.
+screen_digest() { md5sum <"$scratch/Xvfb_screen0"; }
+
+# has_settled_since DIGEST: whether the screen has changed since it had that digest, and then stayed the same
+# for a moment.
+has_settled_since() {
+    local now
+    now=$(screen_digest)
+    [[ $now != "$1" ]] || return 1
+    sleep 0.3
+    [[ $(screen_digest) == "$now" ]]
+}
+
 # shows_area COLOUR WIDTH HEIGHT: whether that many rows have a stretch of the colour that is that wide.
 shows_area() {
     local stretch
