@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
+#include <system_error>
 
 namespace PluginCommon {
 namespace {
@@ -65,6 +67,23 @@ TEST(PluginWholeFile, PutsTheFileOnTheDiskBeforeItTakesThePlaceAndTheNewNameAfte
     ASSERT_TRUE(ReplaceFile(folder.PathOf("result"), "new"));
     EXPECT_EQ(disk.Describe(folder.PathOf("result")),
               "flush new file aside|rename new file to target|flush folder");
+}
+
+TEST(PluginWholeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeRead)
+{
+    // The new file has taken its place either way; only a folder that may not be read cannot be flushed.
+    for (const auto& [error, flushed] :
+         {std::pair{EACCES, true}, {EPERM, true}, {EMFILE, false}, {EIO, false}}) {
+        const Testing::TScratchFolder folder;
+        folder.Write("result", "old");
+        Testing::TDiskLog disk(folder.Path());
+        disk.RefuseFolderOpen(error);
+        const std::string reason = std::generic_category().message(error);
+        EXPECT_EQ(ReplaceFile(folder.PathOf("result"), "new"), flushed) << reason;
+        EXPECT_EQ(folder.Read("result"), "new") << reason;
+        EXPECT_EQ(disk.Describe(folder.PathOf("result")), "flush new file aside|rename new file to target")
+            << reason;
+    }
 }
 
 } // namespace
