@@ -2,6 +2,7 @@
 #include "platform/exception.h"
 #include "platform/safe_file.h"
 #include "tests/support/disk_log.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,21 @@ TEST(SafeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeRead)
         EXPECT_EQ(disk.Describe(folder.PathOf("plan")), "flush new file aside|rename new file to target")
             << reason;
     }
+}
+
+TEST(SafeFile, SavesIntoAFolderThatMayNotBeRead)
+{
+    const Testing::TOrdinaryUser user;
+    const TScratchFolder folder;
+    folder.Write("plan", "old");
+    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::owner_exec);
+    EXPECT_NO_THROW({
+        CSafeFile file(folder.PathOf("plan"));
+        file.Write("new", 3);
+        file.Commit();
+    });
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(folder.Read("plan"), "new");
 }
 
 TEST(SafeFile, LeavesNothingBehindWhenItsWriterIsKilled)

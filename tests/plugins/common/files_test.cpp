@@ -2,6 +2,7 @@
 #include "plugins/common/tokens.h"
 #include "plugins/common/whole_file.h"
 #include "tests/support/disk_log.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,18 @@ TEST(PluginWholeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeRead)
         EXPECT_EQ(disk.Describe(folder.PathOf("result")), "flush new file aside|rename new file to target")
             << reason;
     }
+}
+
+TEST(PluginWholeFile, SavesIntoAFolderThatMayNotBeRead)
+{
+    const Testing::TOrdinaryUser user;
+    const Testing::TScratchFolder folder;
+    folder.Write("result", "old");
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    EXPECT_TRUE(ReplaceFile(folder.PathOf("result"), "new"));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder.Read("result"), "new");
 }
 
 } // namespace
