@@ -40,14 +40,17 @@ CString LinkBeside(int descriptor, const CString& target)
 }
 
 /// Puts the folder's names, as the last rename left them, on the disk. A folder that may not be read cannot
-/// be flushed, and some file systems have nothing to flush.
+/// be flushed, and some file systems have nothing to flush; any other failure, such as a process out of
+/// descriptors, throws.
 void FlushFolder(const CString& target)
 {
     const CString folder = target.Left(target.ReverseFind('/') + 1);
     const int descriptor =
         open(folder.IsEmpty() ? "." : folder.Str().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0 && (errno == EACCES || errno == EPERM))
         return;
+    if (descriptor < 0)
+        throw CFileException(errno, target);
     const int error = fsync(descriptor) == 0 ? 0 : errno;
     close(descriptor);
     if (error != 0 && error != EINVAL)

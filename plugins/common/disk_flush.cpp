@@ -22,7 +22,7 @@ bool FlushFolderToDisk(const std::filesystem::path& folder)
 {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return true;
+        return errno == EACCES || errno == EPERM;
     const bool flushed = fsync(descriptor) == 0 || errno == EINVAL;
     close(descriptor);
     return flushed;

@@ -2,14 +2,18 @@
 #include "platform/exception.h"
 #include "platform/safe_file.h"
 #include "tests/support/disk_log.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <system_error>
 
 namespace fs = std::filesystem;
 using Testing::TScratchFolder;
@@ -62,6 +66,46 @@ TEST(SafeFile, PutsTheFileOnTheDiskBeforeItTakesThePlaceAndTheNewNameAfter)
     file.Commit();
     EXPECT_EQ(disk.Describe(folder.PathOf("plan")),
               "flush new file aside|rename new file to target|flush folder");
+}
+
+TEST(SafeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeRead)
+{
+    // The new file has taken its place either way; only a folder that may not be read cannot be flushed.
+    for (const auto& [error, flushed] :
+         {std::pair{EACCES, true}, {EPERM, true}, {EMFILE, false}, {EIO, false}}) {
+        const TScratchFolder folder;
+        folder.Write("plan", "old");
+        Testing::TDiskLog disk(folder.Path());
+        disk.RefuseFolderOpen(error);
+        CSafeFile file(folder.PathOf("plan"));
+        file.Write("new", 3);
+        const std::string reason = std::generic_category().message(error);
+        std::string thrown;
+        try {
+            file.Commit();
+        } catch (const CFileException& e) {
+            thrown = e.what();
+        }
+        EXPECT_EQ(thrown, flushed ? "" : reason + ": " + folder.PathOf("plan"));
+        EXPECT_EQ(folder.Read("plan"), "new") << reason;
+        EXPECT_EQ(disk.Describe(folder.PathOf("plan")), "flush new file aside|rename new file to target")
+            << reason;
+    }
+}
+
+TEST(SafeFile, SavesIntoAFolderThatMayNotBeRead)
+{
+    const Testing::TOrdinaryUser user;
+    const TScratchFolder folder;
+    folder.Write("plan", "old");
+    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::owner_exec);
+    EXPECT_NO_THROW({
+        CSafeFile file(folder.PathOf("plan"));
+        file.Write("new", 3);
+        file.Commit();
+    });
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(folder.Read("plan"), "new");
 }
 
 TEST(SafeFile, LeavesNothingBehindWhenItsWriterIsKilled)

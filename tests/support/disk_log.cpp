@@ -1,6 +1,9 @@
 #include "tests/support/disk_log.h"
 
+#include <cerrno>
+#include <cstdarg>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@ struct TWatch
     std::mutex mutex;
     std::filesystem::path folder; ///< empty while nobody watches
     std::vector<TCall> calls;
+    int refusal = 0; ///< the error of an open of the folder for reading, or 0
 };
 
 TWatch& Watch()
@@ -75,6 +79,22 @@ void NoteRename(const char* from, const char* to)
     watch.calls.push_back({.inode = InodeAt(from), .renamedTo = target});
 }
 
+/// The error with which an open of the path is refused, or 0.
+int RefusalOf(const char* path, int flags)
+{
+    if ((flags & O_ACCMODE) != O_RDONLY)
+        return 0;
+    TWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    if (watch.refusal == 0 || watch.folder.empty())
+        return 0;
+    struct stat status = {};
+    struct stat folder = {};
+    const bool isFolder = stat(path, &status) == 0 && stat(watch.folder.c_str(), &folder) == 0 &&
+                          status.st_dev == folder.st_dev && status.st_ino == folder.st_ino;
+    return isFolder ? watch.refusal : 0;
+}
+
 template <class Function>
 Function* Next(const char* name)
 {
@@ -89,6 +109,7 @@ TDiskLog::TDiskLog(const std::filesystem::path& folder)
     const std::lock_guard lock(watch.mutex);
     watch.folder = std::filesystem::canonical(folder);
     watch.calls.clear();
+    watch.refusal = 0;
 }
 
 TDiskLog::~TDiskLog()
@@ -96,6 +117,14 @@ TDiskLog::~TDiskLog()
     TWatch& watch = Watch();
     const std::lock_guard lock(watch.mutex);
     watch.folder.clear();
+    watch.refusal = 0;
+}
+
+void TDiskLog::RefuseFolderOpen(int error)
+{
+    TWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    watch.refusal = error;
 }
 
 std::string TDiskLog::Describe(const std::filesystem::path& target) const
@@ -128,7 +157,8 @@ std::string TDiskLog::Describe(const std::filesystem::path& target) const
 
 } // namespace Testing
 
-// Interposed on the C library for the test program; each passes the call on unchanged.
+// Interposed on the C library for the test program; each passes the call on unchanged, but an open that the
+// log refuses.
 
 extern "C" int fsync(int descriptor)
 {
@@ -149,4 +179,21 @@ extern "C" int rename(const char* from, const char* to) noexcept
     Testing::NoteRename(from, to);
     static auto* const next = Testing::Next<int(const char*, const char*)>("rename");
     return next(from, to);
+}
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if (const int refusal = Testing::RefusalOf(path, flags); refusal != 0) {
+        errno = refusal;
+        return -1;
+    }
+    static auto* const next = Testing::Next<int(const char*, int, ...)>("open");
+    return next(path, flags, mode);
 }

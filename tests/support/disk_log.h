@@ -6,8 +6,8 @@
 namespace Testing {
 
 /// Watches what a test program asks of the disk in one folder: the flushes of its files and of itself, and
-/// the renames into it. The source file that defines it takes the place of fsync, fdatasync and rename in the
-/// test program that it is built into, and passes each call on.
+/// the renames into it. The source file that defines it takes the place of fsync, fdatasync, rename and open
+/// in the test program that it is built into, and passes each call on but those that it is told to refuse.
 class TDiskLog
 {
 public:
@@ -21,6 +21,10 @@ public:
     /// new file in place"; "rename new file to target"; "flush folder" for the folder itself; "other" for
     /// anything else.
     std::string Describe(const std::filesystem::path& target) const;
+
+    /// Makes each later open of the folder itself for reading fail with the error, as a system that has run
+    /// out of descriptors fails it with EMFILE, or a folder that may not be read with EACCES.
+    void RefuseFolderOpen(int error);
 };
 
 } // namespace Testing

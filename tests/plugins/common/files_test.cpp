@@ -2,11 +2,14 @@
 #include "plugins/common/tokens.h"
 #include "plugins/common/whole_file.h"
 #include "tests/support/disk_log.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
+#include <system_error>
 
 namespace PluginCommon {
 namespace {
@@ -65,6 +68,35 @@ TEST(PluginWholeFile, PutsTheFileOnTheDiskBeforeItTakesThePlaceAndTheNewNameAfte
     ASSERT_TRUE(ReplaceFile(folder.PathOf("result"), "new"));
     EXPECT_EQ(disk.Describe(folder.PathOf("result")),
               "flush new file aside|rename new file to target|flush folder");
+}
+
+TEST(PluginWholeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeRead)
+{
+    // The new file has taken its place either way; only a folder that may not be read cannot be flushed.
+    for (const auto& [error, flushed] :
+         {std::pair{EACCES, true}, {EPERM, true}, {EMFILE, false}, {EIO, false}}) {
+        const Testing::TScratchFolder folder;
+        folder.Write("result", "old");
+        Testing::TDiskLog disk(folder.Path());
+        disk.RefuseFolderOpen(error);
+        const std::string reason = std::generic_category().message(error);
+        EXPECT_EQ(ReplaceFile(folder.PathOf("result"), "new"), flushed) << reason;
+        EXPECT_EQ(folder.Read("result"), "new") << reason;
+        EXPECT_EQ(disk.Describe(folder.PathOf("result")), "flush new file aside|rename new file to target")
+            << reason;
+    }
+}
+
+TEST(PluginWholeFile, SavesIntoAFolderThatMayNotBeRead)
+{
+    const Testing::TOrdinaryUser user;
+    const Testing::TScratchFolder folder;
+    folder.Write("result", "old");
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    EXPECT_TRUE(ReplaceFile(folder.PathOf("result"), "new"));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder.Read("result"), "new");
 }
 
 } // namespace
