@@ -78,8 +78,9 @@ TEST_F(AvqChain, BeatsTheRulesAndRepeatsItself)
 // another order, a search steered elsewhere after a move for the worse, another pool or another bound to
 // stop at each change some of these values. The last rows add what only some shops show: the depths of
 // the tree where the number of operations is a power of two (or one or two short of one), the generator's
-// seed where no job has a due date (the 10 x 4 shop comes out otherwise under every other seed tried), and
-// how often the deadline mode tightens the tails before it bisects. The values are those of today's runs.
+// seed where no job has a due date (the 10 x 4 shop comes out otherwise under every other seed tried), how
+// often the deadline mode tightens the tails before it bisects, and the node budget of the one-machine
+// search, which the machines of the 54 x 6 shop run into. The values are those of today's runs.
 TEST_F(AvqChain, KeepsTheResultsOfItsTreeSearch)
 {
     constexpr int kNoDueDates = -1;
@@ -108,6 +109,7 @@ TEST_F(AvqChain, KeepsTheResultsOfItsTreeSearch)
         {{.seed = 17, .jobs = 10, .workcenters = 10, .maxTime = 9, .releases = true}, 0, 111, 36},
         {{.seed = 22, .jobs = 6, .workcenters = 5, .maxTime = 9}, 10, 40, 1},
         {{.seed = 44, .jobs = 8, .workcenters = 4, .maxTime = 9, .releases = true}, 10, 62, 7},
+        {{.seed = 33, .jobs = 54, .workcenters = 6, .maxTime = 99, .releases = true}, 0, 3273, 1207},
     };
     for (const TCase& expected : cases) {
         SCOPED_TRACE(testing::Message()

@@ -33,6 +33,28 @@ TOneMachineProblem RandomProblem(std::mt19937& random)
     return TOneMachineProblem(tasks, constraints);
 }
 
+/// Fifty-four operations with heads and tails up to 500 and delayed precedences along a hidden order: hard
+/// enough that the search runs out of nodes.
+TOneMachineProblem LargeProblem(unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
+    std::vector<TOneMachineProblem::TTask> tasks(54);
+    std::vector<int> order;
+    for (TOneMachineProblem::TTask& task : tasks) {
+        task = {below(500), 1 + below(20), below(500)};
+        order.insert(order.begin() + below(order.size() + 1), static_cast<int>(order.size()));
+    }
+    std::vector<TOneMachineProblem::TConstraint> constraints;
+    for (auto from = order.begin(); from != order.end(); ++from) {
+        for (auto to = from + 1; to != order.end(); ++to) {
+            if (below(8) == 0)
+                constraints.push_back({*from, *to, tasks[*from].time + below(20)});
+        }
+    }
+    return TOneMachineProblem(tasks, constraints);
+}
+
 /// The largest completion + tail; kInfinity when the sequence breaks a precedence or misses a deadline.
 TTime ValueOf(const TOneMachineProblem& problem, const std::vector<int>& sequence,
               const std::vector<TTime>& deadlines = {})
@@ -94,6 +116,27 @@ TEST(OneMachine, MeetsDeadlinesWheneverTheyCanBeMet)
             ASSERT_GT(solution.value, 10000) << "round " << round;
         else
             ASSERT_EQ(ValueOf(problem, solution.sequence, deadlines), optimum) << "round " << round;
+    }
+    EXPECT_EQ(console.str(), "");
+}
+
+// Problems on which the node budget decides the value: the search stops once it has created more than 1000
+// nodes, short of the optima that a longer one finds (1115 and 1078). On the first, a budget of one node more
+// would reach the optimum; on the second, the last node taken found the pinned sequence, and a budget of one
+// node fewer leaves 1080.
+TEST(OneMachine, StopsAtItsNodeBudget)
+{
+    const struct
+    {
+        unsigned seed;
+        TTime value;
+    } cases[] = {{193, 1117}, {1669, 1079}};
+    std::ostringstream console;
+    for (const auto& [seed, value] : cases) {
+        const TOneMachineProblem problem = LargeProblem(seed);
+        const TOneMachineSolution solution = one_machine(problem, console);
+        EXPECT_EQ(solution.value, value) << "seed " << seed;
+        EXPECT_EQ(ValueOf(problem, solution.sequence), value) << "seed " << seed;
     }
     EXPECT_EQ(console.str(), "");
 }

@@ -13,28 +13,34 @@ using testing::StartsWith;
 class QuarryProgram : public TQuarryRun
 {};
 
+// The job file carries the shop's weights whatever the objective, as one that the workbench did not write
+// may; only the weighted objectives heed them. The console tells each new best of a descent from one of a
+// walk, in the order they were found.
 TEST_F(QuarryProgram, FindsTheOptimaOfASmallShop)
 {
     const struct
     {
         int objective;
         const char* opening;
+        const char* steps;
         const char* name;
         int optimum;
     } cases[] = {
-        {1, "Makespan\n\nFirst Solution: 20\n", "Cmax", 18},
-        {4, "Total Flow Time\n\nFirst Solution: 70\n", "sum(C)", 64},
-        {5, "Total Tardiness\n\nFirst Solution: 11\n", "sum(T)", 5},
-        {6, "Total Weighted Flow Time\n\nFirst Solution: 170\n", "sum(wC)", 163},
-        {7, "Total Weighted Tardiness\n\nFirst Solution: 21\n", "sum(wT)", 12},
+        {1, "Makespan\n\nFirst Solution: 20\n", "Small Step: 18\n", "Cmax", 18},
+        {4, "Total Flow Time\n\nFirst Solution: 70\n", "Small Step: 69\nSmall Step: 65\nSmall Step: 64\n",
+         "sum(C)", 64},
+        {5, "Total Tardiness\n\nFirst Solution: 11\n",
+         "Small Step: 8\nSmall Step: 7\nLarge Step: 6\nSmall Step: 5\n", "sum(T)", 5},
+        {6, "Total Weighted Flow Time\n\nFirst Solution: 170\n", "Small Step: 163\n", "sum(wC)", 163},
+        {7, "Total Weighted Tardiness\n\nFirst Solution: 21\n", "Small Step: 12\n", "sum(wT)", 12},
     };
-    for (const auto& [objective, opening, name, optimum] : cases) {
+    m_weightsInFiles = true;
+    for (const auto& [objective, opening, steps, name, optimum] : cases) {
         SCOPED_TRACE(name);
-        const std::string output = Solve(SmallJobShop(), objective);
-        EXPECT_THAT(output, StartsWith(std::string("Objective Function: ") + opening));
-        EXPECT_THAT(output, HasSubstr(" Step: " + std::to_string(optimum) + "\n"));
-        EXPECT_THAT(output, EndsWith(objective == 6 ? "\nFinal Result: 137\n\nProgram finished!\n"
-                                                    : "\n\nProgram finished!\n"));
+        const std::string closing =
+            objective == 6 ? "\nFinal Result: 137\n\nProgram finished!\n" : "\nProgram finished!\n";
+        EXPECT_EQ(Solve(SmallJobShop(), objective),
+                  std::string("Objective Function: ") + opening + steps + closing);
         EXPECT_EQ(m_result.Value(objective), optimum);
         EXPECT_THAT(m_folder.Read("_user.seq"), StartsWith(std::string("Schedule: Local Search / ") + name +
                                                            "\r\nMachine: Wkc000\r\n  Oper: Job00"));

@@ -29,7 +29,7 @@ protected:
     /// The same with the program's arguments as they stand.
     std::string Solve(const TShop& shop, int objective, const std::vector<std::string>& arguments)
     {
-        WriteExchangeFiles(shop, objective, m_folder.Path());
+        WriteExchangeFiles(shop, m_weightsInFiles ? kObjectiveWeightedTardiness : objective, m_folder.Path());
         std::ostringstream console;
         CorvuMath::TRandom random(m_seed);
         std::chrono::steady_clock::time_point now;
@@ -48,6 +48,9 @@ protected:
         return std::stoll(output.substr(output.rfind(": ") + 2));
     }
 
+    /// Whether the job file carries the shop's weights whatever the objective, as one that the workbench
+    /// did not write may. The workbench writes weights of 1 unless the objective is weighted.
+    bool m_weightsInFiles = false;
     TScratchFolder m_folder;
     std::int32_t m_seed = 12345;
     std::chrono::steady_clock::duration m_clockStep = std::chrono::milliseconds(1);

@@ -31,8 +31,9 @@ protected:
 // acceptance, another temperature, another very large step or another end of the run each change some of
 // these values and schedules. The makespan of the flow shop depends on how near the recent best the walk
 // counts itself; the job shop with no time at all on its single descent and walk; the four-second runs go
-// through very large steps, and the last of them falls back on the critical pairs of all late jobs. The
-// values are those of today's runs; an independent scoring of each schedule agrees with them.
+// through very large steps, and the last of them falls back on the critical pairs of all late jobs. The job
+// files carry the shop's weights whatever the objective, which total tardiness and the makespan must ignore.
+// The values are those of today's runs; an independent scoring of each schedule agrees with them.
 TEST_F(QuarrySearch, KeepsTheResultsOfItsRuns)
 {
     struct TCase
@@ -56,6 +57,7 @@ TEST_F(QuarrySearch, KeepsTheResultsOfItsRuns)
         {TShopOptions{.seed = 23, .jobs = 9, .workcenters = 5}, 6, 4, 1373,
          "1 6 0 4 8 7 3 5 2 / 2 8 6 0 1 4 7 3 5 / 0 4 7 8 1 6 3 5 2 / 6 0 4 7 8 2 1 3 5 / 8 5 0 4 6 3 1 7 2"},
     };
+    m_weightsInFiles = true;
     for (const TCase& expected : cases) {
         SCOPED_TRACE(testing::Message()
                      << (expected.shop.environment == EEnvironment::FlowShop ? "flow shop " : "job shop ")
