@@ -305,6 +305,16 @@ TEST_F(VqlsProgram, KeepsTheResultsOfItsRuns)
         {TShopOptions{.environment = kFlexible, .seed = 83, .jobs = 4, .workcenters = 1, .releases = true},
          TightDue, EqualWeights, 5, 40,
          "40 *20 = 40 | 51 *1 > 50 *19 = 40 | 42 *20 = 40 | 40 *20 = 40 | 40 *20 = 40", "0 3 1 / 2"},
+        // Ten jobs on stages of one and two machines, where the cost search ends with swaps on the machines
+        // that took no job, and these decide an order.
+        {TShopOptions{.environment = kFlexible,
+                      .seed = 1079,
+                      .jobs = 10,
+                      .workcenters = 4,
+                      .maxMachines = 2,
+                      .releases = true},
+         DrawnDue, DrawnWeights, 2, 193, "291 *1 > 231 *19 = 206 | 253 *1 > 193 *19 = 193",
+         "6 2 7 4 9 / 1 5 3 0 8 | 6 5 7 8 0 2 / 1 3 4 9 | 6 1 5 7 3 8 4 9 0 2 | 6 5 7 8 9 0 / 1 3 4 2"},
         // A small flow shop with slack due dates that the first local search brings to no tardiness.
         {TShopOptions{.environment = kFlow, .seed = 180, .jobs = 3, .workcenters = 3, .releases = true},
          SlackDue, DrawnWeights, 2, 0, "14 *1 = 0 | 14 *1 = 0", "0 1 2 | 0 1 2 | 0 1 2"},
