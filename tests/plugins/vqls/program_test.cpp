@@ -273,14 +273,13 @@ TEST_F(VqlsProgram, KeepsTheResultsOfItsRuns)
         const char* orders;  ///< as MachineOrders gives it
     };
     const TCase cases[] = {
-        // Five runs on stages of one and two machines, the last run as good as the best: the limit of five,
-        // and the first of equal runs kept.
+        // Five runs on stages of one and two machines; later runs as good as the second are not kept.
         {TShopOptions{.environment = kFlexible, .seed = 257, .jobs = 8, .workcenters = 3}, DrawnDue,
          EqualWeights, 5, 66,
          "68 *1 > 67 *19 = 67 | 73 *1 > 66 *19 = 66 | 73 *1 > 66 *19 = 66 | 73 *1 > 66 *19 = 66 | 66 *20 = "
          "66",
          "7 3 2 5 1 6 0 4 | 7 1 0 4 / 3 2 5 6 | 3 2 7 5 1 6 0 4"},
-        // Slack due dates that each run's first local search meets, after stage searches that reach no cost.
+        // Slack due dates met by each run's first local search, after stage searches that reach no cost.
         {TShopOptions{.environment = kFlexible,
                       .seed = 112,
                       .jobs = 6,
@@ -288,25 +287,21 @@ TEST_F(VqlsProgram, KeepsTheResultsOfItsRuns)
                       .maxMachines = 2,
                       .releases = true},
          SlackDue, DrawnWeights, 3, 0, "7 *1 = 0 | 22 *1 = 0 | 4 *1 = 0", "4 2 1 3 0 5 | 4 2 3 / 1 0 5"},
-        // A flow shop with tight due dates, where the walks and repairs of the local search decide the
-        // orders.
+        // A flow shop with tight due dates, whose orders the local search's walks and repairs decide.
         {TShopOptions{.environment = kFlow, .seed = 178, .jobs = 6, .workcenters = 4}, TightDue, DrawnWeights,
          3, 608,
          "624 *1 > 612 *2 > 608 *17 = 608 | 624 *1 > 612 *3 > 608 *16 = 608 | 624 *1 > 612 *4 > 608 *15 = "
          "608",
          "5 2 0 4 1 3 | 5 2 0 4 1 3 | 5 2 0 4 1 3 | 5 0 2 4 1 3"},
-        // Stages of two and three machines, among which the bottleneck is a tie, and an improvement pass
-        // after a local search lowers the value.
+        // A tie for the bottleneck, and an improvement pass after a local search that lowers the value.
         {TShopOptions{.environment = kFlexible, .seed = 137, .jobs = 8, .workcenters = 4}, DrawnDue,
          DrawnWeights, 1, 63, "76 *1 > 74 *19 = 63",
          "6 4 / 1 0 7 / 2 5 3 | 1 5 3 / 6 2 0 4 7 | 6 5 7 / 0 4 / 1 2 3 | 6 2 5 3 / 1 0 4 7"},
-        // A single stage of two machines, equal weights and tight due dates, over five runs of which the
-        // second starts worse.
+        // One stage of two machines, equal weights, tight due dates; the second of five runs starts worse.
         {TShopOptions{.environment = kFlexible, .seed = 83, .jobs = 4, .workcenters = 1, .releases = true},
          TightDue, EqualWeights, 5, 40,
          "40 *20 = 40 | 51 *1 > 50 *19 = 40 | 42 *20 = 40 | 40 *20 = 40 | 40 *20 = 40", "0 3 1 / 2"},
-        // Ten jobs on stages of one and two machines, where the cost search ends with swaps on the machines
-        // that took no job, and these decide an order.
+        // The cost search's closing swaps, on the machines that took no job, decide an order.
         {TShopOptions{.environment = kFlexible,
                       .seed = 1079,
                       .jobs = 10,
