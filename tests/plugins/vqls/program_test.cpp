@@ -6,8 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,24 @@ TShop FlowShop(const std::vector<int>& machineCounts, const std::vector<TFlowJob
 TShop TwoStageShop()
 {
     return FlowShop({2, 1}, {{0, 8, 2, {4, 3}}, {0, 7, 1, {3, 4}}, {1, 9, 3, {5, 2}}, {2, 10, 2, {2, 5}}});
+}
+
+enum class EDueDates { TightDue, DrawnDue, SlackDue };
+enum class EWeights { DrawnWeights, EqualWeights };
+
+/// A drawn shop whose due dates are halved, kept or put 20 later, and whose weights may all be 1.
+TShop DrawnShop(const TRandomShopOptions& options, EDueDates dueDates, EWeights weights)
+{
+    TShop shop = RandomShop(options);
+    for (TShopJob& job : shop.jobs) {
+        if (dueDates == EDueDates::TightDue)
+            job.due /= 2;
+        else if (dueDates == EDueDates::SlackDue)
+            job.due += 20;
+        if (weights == EWeights::EqualWeights)
+            job.weight = 1;
+    }
+    return shop;
 }
 
 class VqlsProgram : public testing::Test
@@ -88,6 +108,63 @@ protected:
         EXPECT_EQ(Start(answer), 1) << message;
         EXPECT_THAT(m_output, HasSubstr(message));
         EXPECT_FALSE(m_folder.Has("_user.seq")) << message;
+    }
+
+    /// The job numbers of each machine in `_user.seq`: machines apart by " / ", stages by " | ", and "-" for
+    /// a machine without jobs.
+    std::string MachineOrders() const
+    {
+        std::istringstream file(m_folder.Read("_user.seq"));
+        std::string orders;
+        int stage = -1;
+        bool idle = false;
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with("   Machine:        Wkc")) {
+                const int next = std::stoi(line.substr(22, 3));
+                orders += std::string(idle ? " -" : "") + (stage < 0 ? "" : next == stage ? " /" : " |");
+                stage = next;
+                idle = true;
+            } else if (line.starts_with("      Oper:        Job")) {
+                orders += " " + std::to_string(std::stoi(line.substr(22)));
+                idle = false;
+            }
+        }
+        return (orders + (idle ? " -" : "")).substr(1);
+    }
+
+    /// What each run prints, runs apart by " | ": its initial value, each new value after "> ", the number
+    /// of local searches after "*" and its total after "= ", or "optimal" when it needs no search.
+    std::string ConsoleValues() const
+    {
+        static const std::regex kMarks(R"(Run: |Initial Value = (\d+)|New Value = (\d+)|(\* )|)"
+                                       R"(0 tardiness\. Optimal!|Total Weighted Tardiness = +(\d+))");
+        std::string values;
+        int searches = 0;
+        const auto noteSearches = [&] {
+            if (searches > 0)
+                values += " *" + std::to_string(std::exchange(searches, 0));
+        };
+        for (auto mark = std::sregex_iterator(m_output.begin(), m_output.end(), kMarks);
+             mark != std::sregex_iterator(); ++mark) {
+            const std::smatch& found = *mark;
+            if (found[3].matched) {
+                ++searches;
+                continue;
+            }
+            noteSearches();
+            if (found[1].matched)
+                values += " " + found.str(1);
+            else if (found[2].matched)
+                values += " > " + found.str(2);
+            else if (found[4].matched)
+                values += " = " + found.str(4);
+            else if (found.str() != "Run: ")
+                values += " optimal";
+            else if (!values.empty())
+                values += " |";
+        }
+        noteSearches();
+        return values.substr(1);
     }
 
     TScratchFolder m_folder;
@@ -169,6 +246,83 @@ TEST_F(VqlsProgram, DeliversTheBestOfItsRunsOnTightShops)
 
         const std::int64_t ofFirstRun = Solve(shop, "1", seed);
         EXPECT_LE(Solve(shop, "2", seed), ofFirstRun);
+    }
+}
+
+// Runs on which the rules of the heuristic decide the result: the console's limit of five runs, which of
+// equal runs is kept, the bottleneck among equal stages, the order and the number of the stage
+// re-solutions and which of them are kept, the end of the rounds at no tardiness, the local search's
+// moves, walks and acceptance, and in the stage solver the list schedule, both searches, their ties and
+// acceptance, and the sequences and value that it hands back. The values are those of today's runs; an
+// independent scoring of each schedule agrees with them.
+TEST_F(VqlsProgram, KeepsTheResultsOfItsRuns)
+{
+    using TShopOptions = TRandomShopOptions;
+    using enum EDueDates;
+    using enum EWeights;
+    constexpr auto kFlow = EEnvironment::FlowShop;
+    constexpr auto kFlexible = EEnvironment::FlexibleFlowShop;
+    struct TCase
+    {
+        TShopOptions shop;
+        EDueDates dueDates;
+        EWeights weights;
+        int runs;
+        std::int64_t value;
+        const char* console; ///< as ConsoleValues gives it
+        const char* orders;  ///< as MachineOrders gives it
+    };
+    const TCase cases[] = {
+        // Five runs on stages of one and two machines; later runs as good as the second are not kept.
+        {TShopOptions{.environment = kFlexible, .seed = 257, .jobs = 8, .workcenters = 3}, DrawnDue,
+         EqualWeights, 5, 66,
+         "68 *1 > 67 *19 = 67 | 73 *1 > 66 *19 = 66 | 73 *1 > 66 *19 = 66 | 73 *1 > 66 *19 = 66 | 66 *20 = "
+         "66",
+         "7 3 2 5 1 6 0 4 | 7 1 0 4 / 3 2 5 6 | 3 2 7 5 1 6 0 4"},
+        // Slack due dates met by each run's first local search, after stage searches that reach no cost.
+        {TShopOptions{.environment = kFlexible,
+                      .seed = 112,
+                      .jobs = 6,
+                      .workcenters = 2,
+                      .maxMachines = 2,
+                      .releases = true},
+         SlackDue, DrawnWeights, 3, 0, "7 *1 = 0 | 22 *1 = 0 | 4 *1 = 0", "4 2 1 3 0 5 | 4 2 3 / 1 0 5"},
+        // A flow shop with tight due dates, whose orders the local search's walks and repairs decide.
+        {TShopOptions{.environment = kFlow, .seed = 178, .jobs = 6, .workcenters = 4}, TightDue, DrawnWeights,
+         3, 608,
+         "624 *1 > 612 *2 > 608 *17 = 608 | 624 *1 > 612 *3 > 608 *16 = 608 | 624 *1 > 612 *4 > 608 *15 = "
+         "608",
+         "5 2 0 4 1 3 | 5 2 0 4 1 3 | 5 2 0 4 1 3 | 5 0 2 4 1 3"},
+        // A tie for the bottleneck, and an improvement pass after a local search that lowers the value.
+        {TShopOptions{.environment = kFlexible, .seed = 137, .jobs = 8, .workcenters = 4}, DrawnDue,
+         DrawnWeights, 1, 63, "76 *1 > 74 *19 = 63",
+         "6 4 / 1 0 7 / 2 5 3 | 1 5 3 / 6 2 0 4 7 | 6 5 7 / 0 4 / 1 2 3 | 6 2 5 3 / 1 0 4 7"},
+        // One stage of two machines, equal weights, tight due dates; the second of five runs starts worse.
+        {TShopOptions{.environment = kFlexible, .seed = 83, .jobs = 4, .workcenters = 1, .releases = true},
+         TightDue, EqualWeights, 5, 40,
+         "40 *20 = 40 | 51 *1 > 50 *19 = 40 | 42 *20 = 40 | 40 *20 = 40 | 40 *20 = 40", "0 3 1 / 2"},
+        // The cost search's closing swaps, on the machines that took no job, decide an order.
+        {TShopOptions{.environment = kFlexible,
+                      .seed = 1079,
+                      .jobs = 10,
+                      .workcenters = 4,
+                      .maxMachines = 2,
+                      .releases = true},
+         DrawnDue, DrawnWeights, 2, 193, "291 *1 > 231 *19 = 206 | 253 *1 > 193 *19 = 193",
+         "6 2 7 4 9 / 1 5 3 0 8 | 6 5 7 8 0 2 / 1 3 4 9 | 6 1 5 7 3 8 4 9 0 2 | 6 5 7 8 9 0 / 1 3 4 2"},
+        // A small flow shop with slack due dates that the first local search brings to no tardiness.
+        {TShopOptions{.environment = kFlow, .seed = 180, .jobs = 3, .workcenters = 3, .releases = true},
+         SlackDue, DrawnWeights, 2, 0, "14 *1 = 0 | 14 *1 = 0", "0 1 2 | 0 1 2 | 0 1 2"},
+    };
+    for (const TCase& expected : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (expected.shop.environment == kFlow ? "flow shop " : "flexible flow shop ")
+                     << expected.shop.jobs << " x " << expected.shop.workcenters << ", seed "
+                     << expected.shop.seed << ", " << expected.runs << " runs");
+        const TShop shop = DrawnShop(expected.shop, expected.dueDates, expected.weights);
+        EXPECT_EQ(Solve(shop, std::to_string(expected.runs).c_str()), expected.value);
+        EXPECT_EQ(ConsoleValues(), expected.console);
+        EXPECT_EQ(MachineOrders(), expected.orders);
     }
 }
 
