@@ -425,6 +425,21 @@ TEST_F(Program, FollowsEachPartOfTheRun)
          kObjectiveMakespan,
          3,
          "0.0: 0 1"},
+        {"block moves compare where the operations start, not how far they lie from the sinks",
+         {FlowShop,
+          {Machines("B", {{'B', 'A', 4}, {'C', 'A', 5}})},
+          {Job({{0, 0, 'C'}, {1, 3}}, 0, 7), Job({{0, 0}, {1, 5}}, 0, 2, 3)}},
+         kObjectiveWeightedFlowTime,
+         39,
+         "1.0: 1 0 0.0: 1 0"},
+        {"the beam replays a partial schedule without timing the release graph anew",
+         {FlexibleJobShop,
+          {Machines("A"), {{{0, 'A'}, {6, 'A'}}}},
+          {Job({{1, 1}, {0, 0}}, 0, 5, 5), Job({{0, 1}, {1, 2}}, 3, 7, 4), Job({{1, 1}, {0, 3}}, 0, 8, 5),
+           Job({{0, 1}, {1, 5}}, 4, 8, 4), Job({{0, 1}, {1, 1}}, 3, 3, 1)}},
+         kObjectiveWeightedTardiness,
+         19,
+         "1.0: 2 0 1 3 1.1: 4 0.0: 0 1 3 2 4"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
