@@ -64,12 +64,13 @@ protected:
 };
 
 // Runs on which the search's rules decide the result: which machines it ranks first and how it breaks their
-// ties, the look-ahead that each branch at the top takes (the first of equal ones, from the whole list),
-// the look-ahead before any is chosen, where the tree ends, which fixed machines are solved again, with what
-// bound and beam, and the average time that scales the rule. The one-machine rows go through the same
-// steps with the tree left out; loose due dates give ties in the look-ahead and runs that end at a value of
-// 0, and operations without time a machine whose average is 0. The values are those of today's runs; an
-// independent scoring of each schedule agrees with them.
+// ties, the look-ahead that each branch at the top takes (the first of equal ones, from the whole list), the
+// look-ahead before any is chosen, where the tree ends, which fixed machines are solved again, with what
+// bound and beam, and the average time that scales the rule. The one-machine rows go through the same steps
+// with the tree left out. Loose due dates give ties in the look-ahead and runs that end at a value of 0; due
+// dates that the routes alone miss give a tree whose end counts from a value above 0; operations without
+// time give a machine whose average is 0. The values are those of today's runs; an independent scoring of
+// each schedule agrees with them.
 TEST_F(VqtwtSearch, KeepsTheResultsOfItsRuns)
 {
     struct TCase
@@ -88,6 +89,10 @@ TEST_F(VqtwtSearch, KeepsTheResultsOfItsRuns)
         {TShopOptions{.environment = EEnvironment::FlowShop, .seed = 130, .jobs = 5, .workcenters = 3}, 15,
          false, 0, "|2,3,3|3*\n(4,1)\n7*\n(0,2)\n\nTWT=0* \nTIME ( 2 )  3\n",
          "0 4 1 3 2 / 0 4 1 3 2 / 0 4 1 3 2"},
+        {TShopOptions{
+             .environment = EEnvironment::FlowShop, .seed = 31, .jobs = 4, .workcenters = 3, .maxTime = 9},
+         -14, false, 148, "|2,3,3|3*\n(150,1)\n5*\n(148,2)\n2*\nTWT=148 \nTIME ( 2 )  3\n",
+         "3 2 0 1 / 3 2 0 1 / 3 2 0 1"},
         {TShopOptions{.environment = EEnvironment::SingleMachine, .seed = 21, .jobs = 9, .releases = true}, 0,
          false, 138, "|2,1,1|1*\nTWT=138 \nTIME ( 0 )  1\n", "1 3 7 6 2 8 5 4 0"},
         {TShopOptions{.environment = EEnvironment::SingleMachine,
