@@ -125,6 +125,8 @@ TEST_F(VqtwtSearch, KeepsTheResultsOfItsRuns)
          "2 1 0 / 1 2 0 / 2 0 1 / 1 2 0"},
         {TShopOptions{.seed = 41, .jobs = 7, .workcenters = 3, .releases = true}, 0, true, 12,
          "|2,3,3|3*\n(12,1)\n\nTWT=12 \nTIME ( 1 )  2\n", "3 6 1 5 2 4 0 / 3 5 2 6 0 4 1 / 3 6 5 4 2 1 0"},
+        {TShopOptions{.seed = 494, .jobs = 6, .workcenters = 2, .maxTime = 9}, 0, true, 2,
+         "|2,2,2|2*\n(18,1)\n2*\n(2,2)\n\nTWT=2 \nTIME ( 2 )  3\n", "2 3 5 1 4 0 / 2 4 5 1 3 0"},
         {TShopOptions{.seed = 161, .jobs = 7, .workcenters = 4, .maxTime = 9, .releases = true}, 0, true, 35,
          "|2,4,4|4*\n(35,1)\n\nTWT=35 \nTIME ( 1 )  2\n",
          "3 1 0 2 4 6 5 / 1 3 5 0 4 2 6 / 6 3 5 2 0 1 4 / 3 2 1 0 6 5 4"},
