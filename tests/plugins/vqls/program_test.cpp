@@ -77,6 +77,8 @@ protected:
     {
         const TSolverResult result = ReadResult(shop, m_folder.Path());
         EXPECT_TRUE(result.IsValid()) << result.errors;
+        if (result.schedules.empty())
+            return -1; // a run that delivered nothing has failed above; a table's other rows still run
         const std::int64_t value = result.Value(kObjectiveWeightedTardiness);
         EXPECT_THAT(m_output, HasSubstr(" Run(s) = " + std::to_string(value) + "\n"));
         return value;
@@ -129,7 +131,7 @@ protected:
                 idle = false;
             }
         }
-        return (orders + (idle ? " -" : "")).substr(1);
+        return (orders + (idle ? " -" : "")).erase(0, 1);
     }
 
     /// What each run prints, runs apart by " | ": its initial value, each new value after "> ", the number
@@ -164,7 +166,7 @@ protected:
                 values += " |";
         }
         noteSearches();
-        return values.substr(1);
+        return values.erase(0, 1);
     }
 
     TScratchFolder m_folder;
