@@ -65,12 +65,12 @@ protected:
 
 // Runs on which the search's rules decide the result: which machines it ranks first and how it breaks their
 // ties, the look-ahead that each branch at the top takes (the first of equal ones, from the whole list), the
-// look-ahead before any is chosen, where the tree ends, which fixed machines are solved again, with what
-// bound and beam, and the average time that scales the rule. The one-machine rows go through the same steps
-// with the tree left out. Loose due dates give ties in the look-ahead and runs that end at a value of 0; due
-// dates that the routes alone miss give a tree whose end counts from a value above 0; operations without
-// time give a machine whose average is 0. The values are those of today's runs; an independent scoring of
-// each schedule agrees with them.
+// look-ahead before any is chosen, where the tree ends, which of two schedules of equal value it keeps, which
+// fixed machines are solved again, with what bound and beam, and the average time that scales the rule. The
+// one-machine rows go through the same steps with the tree left out. Loose due dates give ties in the
+// look-ahead and runs that end at a value of 0; due dates that the routes alone miss give a tree whose end
+// counts from a value above 0; operations without time give a machine whose average is 0. The values are
+// those of today's runs; an independent scoring of each schedule agrees with them.
 TEST_F(VqtwtSearch, KeepsTheResultsOfItsRuns)
 {
     struct TCase
@@ -93,6 +93,13 @@ TEST_F(VqtwtSearch, KeepsTheResultsOfItsRuns)
              .environment = EEnvironment::FlowShop, .seed = 31, .jobs = 4, .workcenters = 3, .maxTime = 9},
          -14, false, 148, "|2,3,3|3*\n(150,1)\n5*\n(148,2)\n2*\nTWT=148 \nTIME ( 2 )  3\n",
          "3 2 0 1 / 3 2 0 1 / 3 2 0 1"},
+        {TShopOptions{.environment = EEnvironment::FlowShop, .seed = 1061, .jobs = 9, .workcenters = 3}, 0,
+         false, 938, "|2,3,3|3*\n(1038,1)\n7*\n(938,2)\n\nTWT=938 \nTIME ( 2 )  3\n",
+         "2 1 7 3 4 0 5 8 6 / 2 7 1 3 4 0 5 8 6 / 2 7 1 3 4 0 5 8 6"},
+        {TShopOptions{
+             .environment = EEnvironment::FlowShop, .seed = 1101, .jobs = 3, .workcenters = 5, .maxTime = 9},
+         10, false, 18, "|2,5,5|5*\n(18,1)\n21*\nTWT=18 \nTIME ( 1 )  2\n",
+         "0 2 1 / 0 1 2 / 0 1 2 / 0 1 2 / 0 1 2"},
         {TShopOptions{.environment = EEnvironment::SingleMachine, .seed = 21, .jobs = 9, .releases = true}, 0,
          false, 138, "|2,1,1|1*\nTWT=138 \nTIME ( 0 )  1\n", "1 3 7 6 2 8 5 4 0"},
         {TShopOptions{.environment = EEnvironment::SingleMachine,
@@ -123,6 +130,8 @@ TEST_F(VqtwtSearch, KeepsTheResultsOfItsRuns)
         {TShopOptions{.seed = 53, .jobs = 3, .workcenters = 4, .maxTime = 9, .releases = true}, -16, false,
          195, "|2,4,4|4*\n(222,1)\n2*\n(195,2)\n14*\nTWT=195 \nTIME ( 2 )  3\n",
          "2 1 0 / 1 2 0 / 2 0 1 / 1 2 0"},
+        {TShopOptions{.seed = 1399, .jobs = 5, .workcenters = 2, .maxTime = 9, .releases = true}, -15, true,
+         230, "|2,2,2|2*\n(230,1)\n\nTWT=230 \nTIME ( 1 )  2\n", "2 0 4 1 3 / 2 4 0 1 3"},
         {TShopOptions{.seed = 41, .jobs = 7, .workcenters = 3, .releases = true}, 0, true, 12,
          "|2,3,3|3*\n(12,1)\n\nTWT=12 \nTIME ( 1 )  2\n", "3 6 1 5 2 4 0 / 3 5 2 6 0 4 1 / 3 6 5 4 2 1 0"},
         {TShopOptions{.seed = 494, .jobs = 6, .workcenters = 2, .maxTime = 9}, 0, true, 2,
