@@ -155,7 +155,9 @@ TEST_F(VqtwtSearch, KeepsTheResultsOfItsRuns)
                 operation.time = expected.zeroTimes && operation.time % 4 == 0 ? 0 : operation.time;
         }
         EXPECT_EQ(Solve(shop), expected.console);
-        EXPECT_EQ(m_result.Value(kObjectiveWeightedTardiness), expected.value);
+        // A run that delivered nothing has failed in Solve; the other rows still run.
+        EXPECT_EQ(m_result.schedules.empty() ? -1 : m_result.Value(kObjectiveWeightedTardiness),
+                  expected.value);
         EXPECT_EQ(MachineOrders(), expected.orders);
     }
 }
