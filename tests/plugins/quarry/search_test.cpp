@@ -12,19 +12,7 @@ using TShopOptions = TRandomShopOptions;
 class QuarrySearch : public TQuarryRun
 {
 protected:
-    /// The job numbers of each machine in `_user.seq`, machines apart by " / ".
-    std::string MachineOrders() const
-    {
-        std::istringstream file(m_folder.Read("_user.seq"));
-        std::string orders;
-        for (std::string line; std::getline(file, line);) {
-            if (line.starts_with("Machine: ") && !orders.empty())
-                orders += " /";
-            else if (line.starts_with("  Oper: Job"))
-                orders += " " + std::to_string(std::stoi(line.substr(11)));
-        }
-        return orders.substr(1);
-    }
+    std::string MachineOrders() const { return Testing::MachineOrders(m_folder.Read("_user.seq")); }
 };
 
 // Runs on which the search's rules decide the result: other critical pairs, another move, another test of

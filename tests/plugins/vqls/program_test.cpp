@@ -274,6 +274,14 @@ TEST_F(VqlsProgram, KeepsTheResultsOfItsRuns)
         const char* console; ///< as ConsoleValues gives it
         const char* orders;  ///< as MachineOrders gives it
     };
+    const auto upToTwoMachinesWithReleases = [](unsigned seed, int jobs, int stages) {
+        return TShopOptions{.environment = kFlexible,
+                            .seed = seed,
+                            .jobs = jobs,
+                            .workcenters = stages,
+                            .maxMachines = 2,
+                            .releases = true};
+    };
     const TCase cases[] = {
         // Five runs on stages of one and two machines; later runs as good as the second are not kept.
         {TShopOptions{.environment = kFlexible, .seed = 257, .jobs = 8, .workcenters = 3}, DrawnDue,
@@ -282,13 +290,8 @@ TEST_F(VqlsProgram, KeepsTheResultsOfItsRuns)
          "66",
          "7 3 2 5 1 6 0 4 | 7 1 0 4 / 3 2 5 6 | 3 2 7 5 1 6 0 4"},
         // Slack due dates met by each run's first local search, after stage searches that reach no cost.
-        {TShopOptions{.environment = kFlexible,
-                      .seed = 112,
-                      .jobs = 6,
-                      .workcenters = 2,
-                      .maxMachines = 2,
-                      .releases = true},
-         SlackDue, DrawnWeights, 3, 0, "7 *1 = 0 | 22 *1 = 0 | 4 *1 = 0", "4 2 1 3 0 5 | 4 2 3 / 1 0 5"},
+        {upToTwoMachinesWithReleases(112, 6, 2), SlackDue, DrawnWeights, 3, 0,
+         "7 *1 = 0 | 22 *1 = 0 | 4 *1 = 0", "4 2 1 3 0 5 | 4 2 3 / 1 0 5"},
         // A flow shop with tight due dates, whose orders the local search's walks and repairs decide.
         {TShopOptions{.environment = kFlow, .seed = 178, .jobs = 6, .workcenters = 4}, TightDue, DrawnWeights,
          3, 608,
@@ -304,13 +307,8 @@ TEST_F(VqlsProgram, KeepsTheResultsOfItsRuns)
          TightDue, EqualWeights, 5, 40,
          "40 *20 = 40 | 51 *1 > 50 *19 = 40 | 42 *20 = 40 | 40 *20 = 40 | 40 *20 = 40", "0 3 1 / 2"},
         // The cost search's closing swaps, on the machines that took no job, decide an order.
-        {TShopOptions{.environment = kFlexible,
-                      .seed = 1079,
-                      .jobs = 10,
-                      .workcenters = 4,
-                      .maxMachines = 2,
-                      .releases = true},
-         DrawnDue, DrawnWeights, 2, 193, "291 *1 > 231 *19 = 206 | 253 *1 > 193 *19 = 193",
+        {upToTwoMachinesWithReleases(1079, 10, 4), DrawnDue, DrawnWeights, 2, 193,
+         "291 *1 > 231 *19 = 206 | 253 *1 > 193 *19 = 193",
          "6 2 7 4 9 / 1 5 3 0 8 | 6 5 7 8 0 2 / 1 3 4 9 | 6 1 5 7 3 8 4 9 0 2 | 6 5 7 8 9 0 / 1 3 4 2"},
         // A small flow shop with slack due dates that the first local search brings to no tardiness.
         {TShopOptions{.environment = kFlow, .seed = 180, .jobs = 3, .workcenters = 3, .releases = true},

@@ -45,19 +45,7 @@ protected:
         return result;
     }
 
-    /// The job numbers of each machine in `_user.seq`, machines apart by " / ".
-    std::string MachineOrders() const
-    {
-        std::istringstream file(m_folder.Read("_user.seq"));
-        std::string orders;
-        for (std::string line; std::getline(file, line);) {
-            if (line.starts_with("Machine:") && !orders.empty())
-                orders += " /";
-            else if (line.starts_with("Oper:"))
-                orders += ' ' + line.substr(line.rfind('\t') + 1);
-        }
-        return orders.empty() ? orders : orders.substr(1);
-    }
+    std::string MachineOrders() const { return Testing::MachineOrders(m_folder.Read("_user.seq")); }
 
     TScratchFolder m_folder;
     TSolverResult m_result;

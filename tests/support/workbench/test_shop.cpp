@@ -6,6 +6,8 @@
 #include "mirel/model/workspace_files.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string_view>
 
 namespace Testing {
 namespace {
@@ -88,6 +90,23 @@ TSolverResult ReadResult(const TShop& shop, const std::filesystem::path& folder)
     if (result.schedules.empty() && result.errors.empty())
         result.errors = "The file holds no schedule.";
     return result;
+}
+
+std::string MachineOrders(const std::string& sequenceFile)
+{
+    std::istringstream file(sequenceFile);
+    std::string orders;
+    for (std::string line; std::getline(file, line);) {
+        const std::string_view text =
+            std::string_view(line).substr(std::min(line.find_first_not_of(" \t"), line.size()));
+        if (text.starts_with("Machine:") && !orders.empty())
+            orders += " /";
+        else if (text.starts_with("Oper:")) {
+            const std::size_t digits = line.find_last_not_of("0123456789\r") + 1;
+            orders += " " + std::to_string(std::stoi(line.substr(digits)));
+        }
+    }
+    return orders.erase(0, 1);
 }
 
 std::vector<TScoredSchedule> RuleSchedules(const TShop& shop)

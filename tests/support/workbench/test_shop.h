@@ -136,6 +136,11 @@ struct TSolverResult
 /// Reads `_user.seq` as the workbench does after a run.
 TSolverResult ReadResult(const TShop& shop, const std::filesystem::path& folder);
 
+/// The job numbers of each machine of a sequence file in short, machines apart by " / ": every "Machine:"
+/// line after the first starts another machine, and an "Oper:" line (after any blanks) names its job by its
+/// trailing number ("Job007" or "7"). Empty when the file names no operation.
+std::string MachineOrders(const std::string& sequenceFile);
+
 /// The schedules of the eight dispatching rules, ATCS first.
 std::vector<TScoredSchedule> RuleSchedules(const TShop& shop);
 std::int64_t BestRuleValue(const TShop& shop, int objective);
