@@ -114,8 +114,8 @@ TEST(Conversions, Dates)
     };
     const CString message = "Date format should be mm/dd/YYYY HH:MM:SS";
     EXPECT_EQ(refusal("2/30/2008", true), message);
-    for (const char* bad :
-         {"", "3/7", "3/7/2008 14", "3/7/-1", "1/1/1969", "1/1/99999999999999999999", "999999999/1/2000"})
+    for (const char* bad : {"", "3/7", "3/7/2008 14", "3/7/-1", "1/1/1969", "1/1/99999999999999999999",
+                            "1/1/4294969266", "999999999/1/2000"})
         EXPECT_EQ(refusal(bad, false), message) << bad;
 }
 
