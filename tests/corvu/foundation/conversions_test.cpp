@@ -237,10 +237,13 @@ TEST(ScratchBuffers, EntriesCanBeRemovedByPosition)
     EXPECT_EQ(store.GetCount(), 3);
     EXPECT_THROW(store.RemoveEntries(-1, 1), CInvalidArgException);
     EXPECT_THROW(store.RemoveEntries(2, 2), CInvalidArgException);
+    EXPECT_THROW(store.RemoveEntries(1, INT_MAX), CInvalidArgException);
     EXPECT_EQ(store.GetCount(), 3);
 
+    // The calling thread, whose id came first, keeps its slots while only the others' entries go.
     store.RemoveEntries(1, 1);
     EXPECT_EQ(store.GetCount(), 2);
+    EXPECT_NE(first, nullptr);
     store.RemoveEntries(0, 2);
     EXPECT_EQ(store.GetCount(), 0);
     EXPECT_EQ(first, nullptr);
