@@ -99,6 +99,8 @@ TEST_F(FileParser, RestartsAnywhereInTheText)
     EXPECT_EQ(parser.GetPosition(), 7);
 }
 
+// Each parser is destroyed while its reader is still busy. A reader that outlived a concrete parser's part
+// would call its functions on a destroyed object, which the thread sanitizer reports every time.
 TEST_F(FileParser, CanBeDestroyedAtOnce)
 {
     CFile file = Open(std::string(100'000, 'x'));
