@@ -221,7 +221,7 @@ TEST(ScratchBuffers, EntriesCanBeRemovedByPosition)
     CorvuIO::TStringBufferA* first = nullptr;
     CorvuIO::TStringBufferA* second = nullptr;
     useTwo(first, second);
-    // Both workers are alive at once, so that their ids differ.
+    // Two workers, each of which gets an entry of its own (ids are never reused).
     std::latch used(2);
     const auto work = [&] {
         CorvuIO::TStringBufferA* slots[2] = {};
