@@ -54,6 +54,12 @@ TEST(SafeFile, ReplacesTheOldFileOnlyOnCommit)
     EXPECT_EQ(folder.Read("plan"), "new");
     EXPECT_EQ(fs::status(folder.PathOf("plan")).permissions(), mode);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+
+    // A folder that has taken the file's place since cannot be replaced.
+    CSafeFile blocked(folder.PathOf("plan"));
+    fs::remove(folder.PathOf("plan"));
+    fs::create_directory(folder.PathOf("plan"));
+    EXPECT_THROW(blocked.Commit(), CFileException);
 }
 
 TEST(SafeFile, PutsTheFileOnTheDiskBeforeItTakesThePlaceAndTheNewNameAfter)
@@ -89,6 +95,30 @@ TEST(SafeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeRead)
         EXPECT_EQ(thrown, flushed ? "" : reason + ": " + folder.PathOf("plan"));
         EXPECT_EQ(folder.Read("plan"), "new") << reason;
         EXPECT_EQ(disk.Describe(folder.PathOf("plan")), "flush new file aside|rename new file to target")
+            << reason;
+    }
+}
+
+TEST(SafeFile, AFailedFlushOfTheFolderThrowsUnlessThereIsNothingToFlush)
+{
+    for (const auto& [error, flushed] : {std::pair{EIO, false}, {EINVAL, true}}) {
+        const TScratchFolder folder;
+        folder.Write("plan", "old");
+        Testing::TDiskLog disk(folder.Path());
+        disk.RefuseFolderFlush(error);
+        CSafeFile file(folder.PathOf("plan"));
+        file.Write("new", 3);
+        const std::string reason = std::generic_category().message(error);
+        std::string thrown;
+        try {
+            file.Commit();
+        } catch (const CFileException& e) {
+            thrown = e.what();
+        }
+        EXPECT_EQ(thrown, flushed ? "" : reason + ": " + folder.PathOf("plan"));
+        EXPECT_EQ(folder.Read("plan"), "new") << reason;
+        EXPECT_EQ(disk.Describe(folder.PathOf("plan")),
+                  "flush new file aside|rename new file to target|flush folder")
             << reason;
     }
 }

@@ -28,7 +28,8 @@ struct TWatch
     std::mutex mutex;
     std::filesystem::path folder; ///< empty while nobody watches
     std::vector<TCall> calls;
-    int refusal = 0; ///< the error of an open of the folder for reading, or 0
+    int refusal = 0;      ///< the error of an open of the folder for reading, or 0
+    int flushRefusal = 0; ///< the error of a flush of the folder, or 0
 };
 
 TWatch& Watch()
@@ -54,18 +55,20 @@ bool IsIn(const std::filesystem::path& path, const std::filesystem::path& folder
     return path == folder || path.parent_path() == folder;
 }
 
-void NoteFlush(int descriptor)
+/// Notes the flush and returns the error with which it is refused, or 0.
+int NoteFlush(int descriptor)
 {
     TWatch& watch = Watch();
     const std::lock_guard lock(watch.mutex);
     struct stat status = {};
     if (watch.folder.empty() || !IsIn(PathOf(descriptor), watch.folder) || fstat(descriptor, &status) != 0)
-        return;
+        return 0;
     watch.calls.push_back({.flush = true,
                            .folder = S_ISDIR(status.st_mode),
                            .inode = status.st_ino,
                            .links = status.st_nlink,
                            .renamedTo = {}});
+    return S_ISDIR(status.st_mode) && status.st_ino == InodeAt(watch.folder.c_str()) ? watch.flushRefusal : 0;
 }
 
 void NoteRename(const char* from, const char* to)
@@ -110,6 +113,7 @@ TDiskLog::TDiskLog(const std::filesystem::path& folder)
     watch.folder = std::filesystem::canonical(folder);
     watch.calls.clear();
     watch.refusal = 0;
+    watch.flushRefusal = 0;
 }
 
 TDiskLog::~TDiskLog()
@@ -118,6 +122,7 @@ TDiskLog::~TDiskLog()
     const std::lock_guard lock(watch.mutex);
     watch.folder.clear();
     watch.refusal = 0;
+    watch.flushRefusal = 0;
 }
 
 void TDiskLog::RefuseFolderOpen(int error)
@@ -125,6 +130,13 @@ void TDiskLog::RefuseFolderOpen(int error)
     TWatch& watch = Watch();
     const std::lock_guard lock(watch.mutex);
     watch.refusal = error;
+}
+
+void TDiskLog::RefuseFolderFlush(int error)
+{
+    TWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    watch.flushRefusal = error;
 }
 
 std::string TDiskLog::Describe(const std::filesystem::path& target) const
@@ -157,19 +169,25 @@ std::string TDiskLog::Describe(const std::filesystem::path& target) const
 
 } // namespace Testing
 
-// Interposed on the C library for the test program; each passes the call on unchanged, but an open that the
-// log refuses.
+// Interposed on the C library for the test program; each passes the call on unchanged, but an open or a flush
+// that the log refuses.
 
 extern "C" int fsync(int descriptor)
 {
-    Testing::NoteFlush(descriptor);
+    if (const int refusal = Testing::NoteFlush(descriptor); refusal != 0) {
+        errno = refusal;
+        return -1;
+    }
     static auto* const next = Testing::Next<int(int)>("fsync");
     return next(descriptor);
 }
 
 extern "C" int fdatasync(int descriptor)
 {
-    Testing::NoteFlush(descriptor);
+    if (const int refusal = Testing::NoteFlush(descriptor); refusal != 0) {
+        errno = refusal;
+        return -1;
+    }
     static auto* const next = Testing::Next<int(int)>("fdatasync");
     return next(descriptor);
 }

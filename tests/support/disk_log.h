@@ -25,6 +25,10 @@ public:
     /// Makes each later open of the folder itself for reading fail with the error, as a system that has run
     /// out of descriptors fails it with EMFILE, or a folder that may not be read with EACCES.
     void RefuseFolderOpen(int error);
+
+    /// Makes each later flush of the folder itself fail with the error, as a failing disk fails it with EIO,
+    /// or a file system that has nothing to flush for a folder with EINVAL.
+    void RefuseFolderFlush(int error);
 };
 
 } // namespace Testing

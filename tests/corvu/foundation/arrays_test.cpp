@@ -74,6 +74,17 @@ TEST(KeyedArray, FindsAndSortsNamesWithoutRegardToCase)
 
     items.SortByKey();
     EXPECT_THAT(items, ElementsAre(nullptr, &underscore, &upper, &lower));
+
+    // Equal names keep their order also in a run long enough for a sort that is not stable to mix them.
+    std::vector<TItem<CString>> names(60);
+    CKeyedStrArray<TItem<CString>> named;
+    for (int index = 0; index < 60; ++index) {
+        names[index].key = index % 2 == 0 ? "b" : index % 3 == 0 ? "A" : "a";
+        named.Add(&names[index]);
+    }
+    named.SortByKey();
+    for (int index = 0; index < 60; ++index)
+        EXPECT_EQ(named[index], &names[index < 30 ? 2 * index + 1 : 2 * (index - 30)]) << index;
 }
 
 TEST(SortedArray, SearchesTheWholeRunOfEqualKeys)
@@ -147,6 +158,11 @@ TEST(DoubleArray, Statistics)
     for (int index = 0; index < 100000; ++index)
         many.Add(index % 2);
     EXPECT_NEAR(many.GetKurtosis(), -2, 1e-3);
+    CDoubleArray uneven;
+    for (int index = 0; index < 100000; ++index)
+        uneven.Add(index % 3 == 0);
+    EXPECT_NEAR(uneven.GetSkewness(), 0.7070856, 1e-7);
+    EXPECT_NEAR(uneven.GetKurtosis(), -1.5000600, 1e-7);
 }
 
 TEST(StringSearch, OrdersByLettersAndThenByCase)

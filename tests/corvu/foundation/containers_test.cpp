@@ -31,6 +31,7 @@ TEST(SmartMap, GrowsAlongThePrimesAndKeepsItsEntriesInPlace)
         ++visited;
     }
     EXPECT_EQ(visited, 200);
+    EXPECT_EQ(CorvuPrivate::FindHashSize(500000000), 342574909);
     EXPECT_EQ(CorvuPrivate::FindHashSize(INT_MAX), 342574909);
 }
 

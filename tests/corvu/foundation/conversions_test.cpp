@@ -80,6 +80,8 @@ TEST(Conversions, RealTexts)
         {1.0 / 3, 12, "0.333333333333", "+0.333333333333"},
         // More digits than the division by the unit can give.
         {100000.25, 12, "100000.25", "+100000.250000000000"},
+        {12345.6789, 12, "12345.6789", "+12345.678900000000"},
+        {9.6, 15, "9.6", "+9.600000000000000"},
         {0.1, 20, "0.1", "+0.10000000000000000000"},
         {0.0, 20, "0", " 0.00000000000000000000"},
         {1999999999999999.5, 0, "2000000000000000", "+2000000000000000"},
@@ -112,8 +114,8 @@ TEST(Conversions, Dates)
     };
     const CString message = "Date format should be mm/dd/YYYY HH:MM:SS";
     EXPECT_EQ(refusal("2/30/2008", true), message);
-    for (const char* bad :
-         {"", "3/7", "3/7/2008 14", "3/7/-1", "1/1/1969", "1/1/99999999999999999999", "999999999/1/2000"})
+    for (const char* bad : {"", "3/7", "3/7/2008 14", "3/7/-1", "1/1/1969", "1/1/99999999999999999999",
+                            "1/1/4294969266", "999999999/1/2000"})
         EXPECT_EQ(refusal(bad, false), message) << bad;
 }
 
@@ -219,7 +221,7 @@ TEST(ScratchBuffers, EntriesCanBeRemovedByPosition)
     CorvuIO::TStringBufferA* first = nullptr;
     CorvuIO::TStringBufferA* second = nullptr;
     useTwo(first, second);
-    // Both workers are alive at once, so that their ids differ.
+    // Two workers, each of which gets an entry of its own (ids are never reused).
     std::latch used(2);
     const auto work = [&] {
         CorvuIO::TStringBufferA* slots[2] = {};
@@ -235,10 +237,13 @@ TEST(ScratchBuffers, EntriesCanBeRemovedByPosition)
     EXPECT_EQ(store.GetCount(), 3);
     EXPECT_THROW(store.RemoveEntries(-1, 1), CInvalidArgException);
     EXPECT_THROW(store.RemoveEntries(2, 2), CInvalidArgException);
+    EXPECT_THROW(store.RemoveEntries(1, INT_MAX), CInvalidArgException);
     EXPECT_EQ(store.GetCount(), 3);
 
+    // The calling thread, whose id came first, keeps its slots while only the others' entries go.
     store.RemoveEntries(1, 1);
     EXPECT_EQ(store.GetCount(), 2);
+    EXPECT_NE(first, nullptr);
     store.RemoveEntries(0, 2);
     EXPECT_EQ(store.GetCount(), 0);
     EXPECT_EQ(first, nullptr);

@@ -42,9 +42,11 @@ protected:
     {
         CFile file = Open(bytes);
         Parser parser(file, arguments...);
+        // No text has more segments than bytes and one, so a reader that never ends fails here at once.
         TSegments segments;
-        while (!parser.IsEof())
+        while (!parser.IsEof() && segments.size() <= bytes.size())
             segments.emplace_back(parser.GetNext().GetString());
+        EXPECT_TRUE(parser.IsEof());
         EXPECT_EQ(parser.GetPosition(), std::ssize(bytes));
         EXPECT_EQ(ThrownText([&] { parser.GetNext(); }), "reading past the end of file");
         return segments;
@@ -97,6 +99,8 @@ TEST_F(FileParser, RestartsAnywhereInTheText)
     EXPECT_EQ(parser.GetPosition(), 7);
 }
 
+// Each parser is destroyed while its reader is still busy. A reader that outlived a concrete parser's part
+// would call its functions on a destroyed object, which the thread sanitizer reports every time.
 TEST_F(FileParser, CanBeDestroyedAtOnce)
 {
     CFile file = Open(std::string(100'000, 'x'));

@@ -208,7 +208,9 @@ TEST(Storage, RefusesBadPositionsAndOverflow)
 {
     TStorage storage("blocks");
     storage.Write("some text", -1);
-    for (const int position : {4, 12, 100, -2})
+    // The data of this block, read as a length, is -1.
+    storage.Write("\xFF\xFF\xFF\xFF", -1);
+    for (const int position : {4, 12, 18, 100, -2})
         EXPECT_THROW(storage.Read(position), CFileException) << position;
 
     storage.SetLength(INT32_MAX - 8);

@@ -173,6 +173,9 @@ TEST(BitMask, WorksAtTheLimitsOfInt)
     mask.DeleteAt(0, 5);
     EXPECT_TRUE(mask.TestInterval(0, 4, true));
     EXPECT_TRUE(mask.TestInterval(5, INT_MAX, false));
+    EXPECT_FALSE(mask.TestInterval(0, INT_MAX, false));
+    mask.SetBounds(0, INT_MAX);
+    EXPECT_TRUE(mask.TestInterval(0, 4, true));
     EXPECT_THROW(mask.InsertAt(-1, true), CInvalidArgException);
 
     TBitMask top(INT_MAX - 9, INT_MAX);

@@ -114,6 +114,8 @@ TEST_F(Settings, AFailedWriteSaysSoAndChangesNothing)
     for (const fs::perms rights : {fs::perms::owner_read, fs::perms::owner_write}) {
         fs::permissions(folder.PathOf(kUserFile), rights);
         EXPECT_FALSE(app.WriteUserInt("View", "Size", 8));
+        EXPECT_FALSE(app.WriteUserString("View", "Face", "Serif"));
+        EXPECT_FALSE(app.WriteUserDouble("View", "Zoom", 1.5));
         EXPECT_THROW(app.GetUserKey("New", true), CExcMessage);
     }
     fs::permissions(folder.PathOf(kUserFile), fs::perms::owner_all);

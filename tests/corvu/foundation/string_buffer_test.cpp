@@ -44,6 +44,8 @@ TEST(StringBuffer, TakesItsOwnText)
     }
     EXPECT_EQ(buffer.ToString(), expected);
 
+    buffer = buffer.GetString();
+    EXPECT_EQ(buffer.ToString(), expected);
     buffer = buffer.GetString() + buffer.GetLength() - 3;
     EXPECT_STREQ(buffer, "789");
 }

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -202,7 +204,7 @@ public:
         ExecuteWork(threads);
     }
 
-    int liveWorkers = 0;
+    std::atomic<int> liveWorkers = 0;
     int workerLimit = INT_MAX;
 
 private:
@@ -245,6 +247,33 @@ TEST(Work, AFailingTaskStopsTheOthersAndTheWorkRunsAgain)
     std::atomic<int> sum = 0;
     work.Run(4, 101, [&](int number) { sum += work.IsMultiThread() ? number : 0; });
     EXPECT_EQ(sum, 5050);
+}
+
+TEST(Work, AWorkerAsksTheModeWhileTheCallerTakesAnotherOut)
+{
+    // The first worker asks until the second has ended and the calling thread has taken it out of the array;
+    // the answer must not come from that array, which the thread sanitizer would see as a race.
+    TNumberWork work;
+    std::atomic<bool> secondDone = false;
+    std::atomic<bool> alwaysMultiThread = true;
+    std::atomic<bool> secondTakenOut = false;
+    work.Run(2, 2, [&](int number) {
+        if (number == 1) {
+            secondDone = true;
+            return;
+        }
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            alwaysMultiThread = alwaysMultiThread && work.IsMultiThread();
+            if (secondDone.load(std::memory_order_relaxed) &&
+                work.liveWorkers.load(std::memory_order_relaxed) < 2) {
+                secondTakenOut = true;
+                break;
+            }
+        }
+    });
+    EXPECT_TRUE(secondTakenOut);
+    EXPECT_TRUE(alwaysMultiThread);
 }
 
 TEST(Work, OneThreadMeansTheCallersOwn)

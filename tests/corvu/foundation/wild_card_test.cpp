@@ -2,9 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <thread>
 #include <vector>
 
 using namespace Corvu;
+
+namespace {
+
+/// Whether the text matches, on a thread of its own. A match still running after a few seconds would take
+/// for ever, so the test program then fails at once, as the thread cannot be stopped.
+bool MatchesSoon(const TWildCard& wildCard, const CString& text)
+{
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = answer->get_future();
+    std::thread([&wildCard, &text, answer] { answer->set_value(wildCard.Matches(text)); }).detach();
+    if (result.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+        ADD_FAILURE() << "the match has not ended after 3 s";
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    }
+    return result.get();
+}
+
+} // namespace
 
 TEST(WildCard, MatchesAccessPatterns)
 {
@@ -37,6 +62,6 @@ TEST(WildCard, ManyStarsOnALongRunComeToAnEnd)
 {
     const TWildCardMSAccess wildCard("*a*a*a*a*a*a*b");
     const CString run('a', 5000);
-    EXPECT_FALSE(wildCard.Matches(run));
-    EXPECT_TRUE(wildCard.Matches(run + 'b'));
+    EXPECT_FALSE(MatchesSoon(wildCard, run));
+    EXPECT_TRUE(MatchesSoon(wildCard, run + 'b'));
 }
