@@ -1,5 +1,6 @@
 #include "platform/process.h"
 #include "plugins/vqls/program.h"
+#include "tests/plugins/vqls/watchdog.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/workbench/test_shop.h"
@@ -84,7 +85,8 @@ protected:
         return value;
     }
 
-    /// Runs the program in this process, on a known seed and a clock that moves on by 2.9 seconds.
+    /// Runs the program in this process, on a known seed and a clock that moves on by 2.9 seconds. Each of
+    /// these runs takes well under a second, so one that goes on for a minute never ends.
     std::int64_t Solve(const TShop& shop, const char* answer = "1", std::uint32_t seed = 1)
     {
         Prepare(shop);
@@ -93,7 +95,10 @@ protected:
         const auto clock = [now = std::chrono::steady_clock::time_point()]() mutable {
             return now += std::chrono::milliseconds(2900);
         };
-        EXPECT_EQ(Vqls::RunProgram({m_folder.Path(), in, out, out, seed, clock}), 0) << out.str();
+        {
+            const Vqls::TWatchdog watchdog(std::chrono::minutes(1), "The run");
+            EXPECT_EQ(Vqls::RunProgram({m_folder.Path(), in, out, out, seed, clock}), 0) << out.str();
+        }
         m_output = out.str();
         return DeliveredValue(shop);
     }
@@ -231,6 +236,9 @@ TEST_F(VqlsProgram, EndsOnDegenerateShopsAndLargeValues)
     EXPECT_EQ(Solve(FlowShop({1}, {{0, 0, 0, {5}}, {0, 0, 0, {3}}})), 0);
     EXPECT_EQ(Solve(FlowShop({1}, {{0, 0, 1000, {100}}, {0, 0, 1000, {200}}})), 400000);
     EXPECT_EQ(Solve(FlowShop({1}, std::vector(8, TFlowJob{0, 0, 9999, {9999}}))), 3599280036);
+    // The best schedule, worked out by hand; the stage solver finds it only if its delay search keeps sets
+    // whose delays weigh more than 99999.
+    EXPECT_EQ(Solve(FlowShop({2}, {{1, 25, 9568, {37}}, {1, 35, 8742, {40}}, {10, 14, 9462, {22}}})), 612088);
 }
 
 TEST_F(VqlsProgram, DeliversTheBestOfItsRunsOnTightShops)
