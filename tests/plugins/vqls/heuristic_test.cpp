@@ -148,7 +148,9 @@ TEST(VqlsLocalSearch, TurnsAReversedFlowShopRoundAndStopsAtZero)
     EXPECT_LE(draws, 8);
 }
 
-// A changed tie-break, budget or number of draws anywhere in the heuristic shows in the generator's state.
+// A changed tie-break, budget or number of draws on this shop's course through the heuristic shows in the
+// generator's state. Paths that it never takes, such as a late job of weight 0 or a machine left with only
+// the job that may not move back, are held by the tests of those paths.
 TEST(VqlsDecomposition, TakesItsKnownCourseOnAKnownSeed)
 {
     TRandom forShop(12345);
