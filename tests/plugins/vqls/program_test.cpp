@@ -103,16 +103,19 @@ protected:
         return DeliveredValue(shop);
     }
 
-    int Start(const std::string& answer)
+    /// Runs the program as the workbench starts it. These runs end within seconds and a refusal at once, so a
+    /// run that goes on past the limit never ends: `timeout` stops it, with the exit code 124.
+    int Start(const std::string& answer, int seconds = 60)
     {
-        const TProgramResult run = RunProgram({ProgramPath("VQLS"), "7", "60"}, m_folder.Path(), answer);
+        const TProgramResult run = RunProgram(
+            {"timeout", std::to_string(seconds), ProgramPath("VQLS"), "7", "60"}, m_folder.Path(), answer);
         m_output = run.output;
         return run.exitCode;
     }
 
     void ExpectRefusal(const std::string& message, const std::string& answer = "1\n")
     {
-        EXPECT_EQ(Start(answer), 1) << message;
+        EXPECT_EQ(Start(answer, 3), 1) << message;
         EXPECT_THAT(m_output, HasSubstr(message));
         EXPECT_FALSE(m_folder.Has("_user.seq")) << message;
     }

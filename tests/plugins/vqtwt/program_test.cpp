@@ -23,7 +23,13 @@ std::string Repeated(const std::string& text, int count)
 class VqtwtProgram : public testing::Test
 {
 protected:
-    TProgramResult Start() { return RunProgram({ProgramPath("VQTWT"), "7", "60"}, m_folder.Path()); }
+    /// Runs the program as the workbench starts it. A run of these shops ends within seconds and a refusal at
+    /// once, so a run that goes on past the limit never ends: `timeout` stops it, with the exit code 124.
+    TProgramResult Start(int seconds = 60)
+    {
+        return RunProgram({"timeout", std::to_string(seconds), ProgramPath("VQTWT"), "7", "60"},
+                          m_folder.Path());
+    }
 
     /// Runs the program as the workbench does and returns the workbench's value of its schedule.
     std::int64_t Solve(const TShop& shop)
@@ -42,7 +48,7 @@ protected:
 
     void ExpectRefusal(const std::string& message)
     {
-        const TProgramResult run = Start();
+        const TProgramResult run = Start(3);
         EXPECT_EQ(run.exitCode, 1) << message;
         EXPECT_THAT(run.output, HasSubstr(message));
         EXPECT_FALSE(std::filesystem::is_regular_file(m_folder.PathOf("_user.seq"))) << message;
