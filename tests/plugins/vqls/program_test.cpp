@@ -86,7 +86,8 @@ protected:
     }
 
     /// Runs the program in this process, on a known seed and a clock that moves on by 2.9 seconds. Each of
-    /// these runs takes well under a second, so one that goes on for a minute never ends.
+    /// these runs takes a second at most, and several times that under the address sanitizer, so one that
+    /// goes on for three minutes never ends.
     std::int64_t Solve(const TShop& shop, const char* answer = "1", std::uint32_t seed = 1)
     {
         Prepare(shop);
@@ -96,7 +97,7 @@ protected:
             return now += std::chrono::milliseconds(2900);
         };
         {
-            const Vqls::TWatchdog watchdog(std::chrono::minutes(1), "The run");
+            const Vqls::TWatchdog watchdog(std::chrono::minutes(3), "The run");
             EXPECT_EQ(Vqls::RunProgram({m_folder.Path(), in, out, out, seed, clock}), 0) << out.str();
         }
         m_output = out.str();
