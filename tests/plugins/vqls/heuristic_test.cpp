@@ -2,6 +2,7 @@
 #include "plugins/vqls/local_search.h"
 #include "plugins/vqls/random.h"
 #include "plugins/vqls/stage_solver.h"
+#include "tests/plugins/vqls/watchdog.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +26,19 @@ TShop TightShop(TRandom& random, int jobCount, const std::vector<int>& machineCo
             job.due += job.times.emplace_back(random.Uniform(1, 40));
     }
     return shop;
+}
+
+/// A stage whose jobs may miss their local due dates even when they start at once. Shops never ask that of
+/// the stage solver, since a job's local due dates are never before its earliest completion.
+TStageProblem LateStage(TRandom& random, int jobCount, int machineCount)
+{
+    std::vector<TStageJob> jobs;
+    for (int job = 0; job < jobCount; ++job) {
+        const TValue head = random.Uniform(0, 20);
+        const TValue time = random.Uniform(1, 40);
+        jobs.push_back({random.Uniform(1, 5), head, time, {{job, head + random.Uniform(-10, 30)}}});
+    }
+    return {machineCount, std::move(jobs)};
 }
 
 TValue ValueOf(const TShop& shop, const TSchedule& schedule)
@@ -57,6 +71,10 @@ TEST(VqlsGraph, PassesDueDatesBackThroughFixedStages)
     EXPECT_THAT(graph.StageProblem(1).Jobs(),
                 ElementsAre(FieldsAre(2, 7, 3, ElementsAre(FieldsAre(0, 10), FieldsAre(1, 99993))),
                             FieldsAre(1, 5, 1, ElementsAre(FieldsAre(1, 99997)))));
+    // A due date of 99999 is a due date like any other.
+    EXPECT_THAT(graph.StageProblem(2).Jobs(),
+                ElementsAre(FieldsAre(2, 10, 4, ElementsAre(FieldsAre(0, 14))),
+                            FieldsAre(1, 6, 2, ElementsAre(FieldsAre(1, 99999)))));
 }
 
 TEST(VqlsStageProblem, ChargesAJobAtItsOwnWeightAndKeepsTheFirstOfEqualChanges)
@@ -75,18 +93,33 @@ TEST(VqlsStageSolver, StartsWithTheJobThatDelaysTheMostWeight)
     const TStageProblem problem(2, {{1, 0, 4, {{0, 4}}}, {1, 0, 4, {{1, 4}, {2, 4}}}, {5, 0, 6, {{2, 6}}}});
     EXPECT_THAT(ListSchedule(problem),
                 ElementsAre(FieldsAre(ElementsAre(1, 0), 4), FieldsAre(ElementsAre(2), 0)));
+
+    // Where no job delays any, as with due dates this distant, the first waiting one goes next.
+    std::vector<TStageJob> distant;
+    for (int job = 0; job < 3; ++job)
+        distant.push_back({1, 0, 1, {{job, 99999}}});
+    const TWatchdog watchdog(std::chrono::seconds(2), "The list schedule");
+    EXPECT_THAT(ListSchedule({2, distant}),
+                ElementsAre(FieldsAre(ElementsAre(0, 2), 0), FieldsAre(ElementsAre(1), 0)));
 }
 
-// Few jobs on few machines often leave a machine with nothing but the job that may not move back.
+// On stages of a few late jobs, a search often finds nothing on its most loaded machine but the job that may
+// not move back, and then skips that step; one late job on one machine meets it at the second step of the
+// delay search. The stages of a shop never give the solver that case, so most trials make their stage here.
 TEST(VqlsStageSolver, EndsWithEveryJobPlacedOnceOnSmallTightStages)
 {
     TRandom random(2024);
     for (int trial = 0; trial < 200; ++trial) {
-        const TShop shop = TightShop(random, random.Uniform(1, 6), {random.Uniform(1, 3)});
-        const TStageSolution solution = SolveStage(TFfsGraph(shop).StageProblem(0), random);
-        ASSERT_EQ(std::ssize(solution.sequences), shop.machineCounts[0]);
+        const int jobCount = random.Uniform(1, 6);
+        const int machineCount = random.Uniform(1, 3);
+        const TStageProblem problem =
+            trial % 4 == 0 ? TFfsGraph(TightShop(random, jobCount, {machineCount})).StageProblem(0)
+                           : LateStage(random, jobCount, machineCount);
+        const TWatchdog watchdog(std::chrono::seconds(2), "Trial " + std::to_string(trial));
+        const TStageSolution solution = SolveStage(problem, random);
+        ASSERT_EQ(std::ssize(solution.sequences), machineCount);
 
-        std::vector<int> placements(shop.jobs.size());
+        std::vector<int> placements(jobCount);
         for (const TJobOrder& order : solution.sequences) {
             for (const int job : order)
                 ++placements[job];
@@ -104,9 +137,20 @@ TEST(VqlsLocalSearch, TurnsAReversedFlowShopRoundAndStopsAtZero)
     EXPECT_EQ(found.value, 0);
     EXPECT_EQ(found.stages, std::vector<TStageSequences>(2, {{0, 1, 2, 3}}));
     EXPECT_EQ(out.str(), "\nObjective value = 0 (=optimal value)!!* ");
+
+    // The late job of weight 0 leaves candidates, yet the search draws nothing more once the value is 0:
+    // each step of its first descent draws one number and lowers the value, which starts at 8.
+    const double next = random.Draw();
+    TRandom fresh(7);
+    int draws = 0;
+    while (draws < 1000 && fresh.Draw() != next)
+        ++draws;
+    EXPECT_LE(draws, 8);
 }
 
-// A changed tie-break, budget or number of draws anywhere in the heuristic shows in the generator's state.
+// A changed tie-break, budget or number of draws on this shop's course through the heuristic shows in the
+// generator's state. Paths that it never takes, such as a late job of weight 0 or a machine left with only
+// the job that may not move back, are held by the tests of those paths.
 TEST(VqlsDecomposition, TakesItsKnownCourseOnAKnownSeed)
 {
     TRandom forShop(12345);

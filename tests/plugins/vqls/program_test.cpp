@@ -1,5 +1,6 @@
 #include "platform/process.h"
 #include "plugins/vqls/program.h"
+#include "tests/plugins/vqls/watchdog.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/workbench/test_shop.h"
@@ -84,7 +85,9 @@ protected:
         return value;
     }
 
-    /// Runs the program in this process, on a known seed and a clock that moves on by 2.9 seconds.
+    /// Runs the program in this process, on a known seed and a clock that moves on by 2.9 seconds. Each of
+    /// these runs takes a second at most, and several times that under the address sanitizer, so one that
+    /// goes on for three minutes never ends.
     std::int64_t Solve(const TShop& shop, const char* answer = "1", std::uint32_t seed = 1)
     {
         Prepare(shop);
@@ -93,21 +96,27 @@ protected:
         const auto clock = [now = std::chrono::steady_clock::time_point()]() mutable {
             return now += std::chrono::milliseconds(2900);
         };
-        EXPECT_EQ(Vqls::RunProgram({m_folder.Path(), in, out, out, seed, clock}), 0) << out.str();
+        {
+            const Vqls::TWatchdog watchdog(std::chrono::minutes(3), "The run");
+            EXPECT_EQ(Vqls::RunProgram({m_folder.Path(), in, out, out, seed, clock}), 0) << out.str();
+        }
         m_output = out.str();
         return DeliveredValue(shop);
     }
 
-    int Start(const std::string& answer)
+    /// Runs the program as the workbench starts it. These runs end within seconds and a refusal at once, so a
+    /// run that goes on past the limit never ends: `timeout` stops it, with the exit code 124.
+    int Start(const std::string& answer, int seconds = 60)
     {
-        const TProgramResult run = RunProgram({ProgramPath("VQLS"), "7", "60"}, m_folder.Path(), answer);
+        const TProgramResult run = RunProgram(
+            {"timeout", std::to_string(seconds), ProgramPath("VQLS"), "7", "60"}, m_folder.Path(), answer);
         m_output = run.output;
         return run.exitCode;
     }
 
     void ExpectRefusal(const std::string& message, const std::string& answer = "1\n")
     {
-        EXPECT_EQ(Start(answer), 1) << message;
+        EXPECT_EQ(Start(answer, 3), 1) << message;
         EXPECT_THAT(m_output, HasSubstr(message));
         EXPECT_FALSE(m_folder.Has("_user.seq")) << message;
     }
@@ -231,6 +240,9 @@ TEST_F(VqlsProgram, EndsOnDegenerateShopsAndLargeValues)
     EXPECT_EQ(Solve(FlowShop({1}, {{0, 0, 0, {5}}, {0, 0, 0, {3}}})), 0);
     EXPECT_EQ(Solve(FlowShop({1}, {{0, 0, 1000, {100}}, {0, 0, 1000, {200}}})), 400000);
     EXPECT_EQ(Solve(FlowShop({1}, std::vector(8, TFlowJob{0, 0, 9999, {9999}}))), 3599280036);
+    // The best schedule, worked out by hand; the stage solver finds it only if its delay search keeps sets
+    // whose delays weigh more than 99999.
+    EXPECT_EQ(Solve(FlowShop({2}, {{1, 25, 9568, {37}}, {1, 35, 8742, {40}}, {10, 14, 9462, {22}}})), 612088);
 }
 
 TEST_F(VqlsProgram, DeliversTheBestOfItsRunsOnTightShops)

@@ -23,7 +23,13 @@ std::string Repeated(const std::string& text, int count)
 class VqtwtProgram : public testing::Test
 {
 protected:
-    TProgramResult Start() { return RunProgram({ProgramPath("VQTWT"), "7", "60"}, m_folder.Path()); }
+    /// Runs the program as the workbench starts it. A run of these shops ends within seconds and a refusal at
+    /// once, so a run that goes on past the limit never ends: `timeout` stops it, with the exit code 124.
+    TProgramResult Start(int seconds = 60)
+    {
+        return RunProgram({"timeout", std::to_string(seconds), ProgramPath("VQTWT"), "7", "60"},
+                          m_folder.Path());
+    }
 
     /// Runs the program as the workbench does and returns the workbench's value of its schedule.
     std::int64_t Solve(const TShop& shop)
@@ -42,10 +48,10 @@ protected:
 
     void ExpectRefusal(const std::string& message)
     {
-        const TProgramResult run = Start();
+        const TProgramResult run = Start(3);
         EXPECT_EQ(run.exitCode, 1) << message;
         EXPECT_THAT(run.output, HasSubstr(message));
-        EXPECT_FALSE(m_folder.Has("_user.seq")) << message;
+        EXPECT_FALSE(std::filesystem::is_regular_file(m_folder.PathOf("_user.seq"))) << message;
     }
 
     TScratchFolder m_folder;
@@ -54,15 +60,18 @@ protected:
 
 TEST_F(VqtwtProgram, SolvesAJobShopAndRemovesOnlyItsOwnFiles)
 {
-    m_folder.Write("output", "somebody else's");
+    for (const char* name : {"output", "vent0", "vent1"})
+        m_folder.Write(name, "somebody else's");
     EXPECT_EQ(Solve(SmallJobShop()), 12);
     EXPECT_THAT(m_output, StartsWith("|2,3,3|* "));
 
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
         names.push_back(entry.path().filename());
-    EXPECT_THAT(names, UnorderedElementsAre("_user.job", "_user.mch", "_user.seq", "output"));
-    EXPECT_EQ(m_folder.Read("output"), "somebody else's");
+    EXPECT_THAT(names,
+                UnorderedElementsAre("_user.job", "_user.mch", "_user.seq", "output", "vent0", "vent1"));
+    for (const char* name : {"output", "vent0", "vent1"})
+        EXPECT_EQ(m_folder.Read(name), "somebody else's") << name;
 }
 
 TEST_F(VqtwtProgram, GivesAnUnvisitedWorkcenterAnEmptyBlock)
@@ -163,7 +172,9 @@ TEST_F(VqtwtProgram, CountsAnOperationAtTheVeryEndOfTheFile)
 TEST_F(VqtwtProgram, ReportsAFileThatItCannotWrite)
 {
     WriteExchangeFiles(SmallJobShop(), kObjectiveWeightedTardiness, m_folder.Path());
-    for (const char* name : {"input.dec", "par_heu", "results", "gantt_final"}) {
+    for (const char* name : {"input.dec", "par_heu", "par_rest", "par_gen", "results", "stats", "gantt",
+                             "gantt_final", "_user.seq"}) {
+        SCOPED_TRACE(name);
         std::filesystem::remove(m_folder.PathOf(name));
         std::filesystem::create_directory(m_folder.PathOf(name));
         ExpectRefusal(" El archivo no se puede crear\n");

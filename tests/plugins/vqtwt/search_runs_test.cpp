@@ -57,8 +57,10 @@ protected:
 // fixed machines are solved again, with what bound and beam, and the average time that scales the rule. The
 // one-machine rows go through the same steps with the tree left out. Loose due dates give ties in the
 // look-ahead and runs that end at a value of 0; due dates that the routes alone miss give a tree whose end
-// counts from a value above 0; operations without time give a machine whose average is 0. The values are
-// those of today's runs; an independent scoring of each schedule agrees with them.
+// counts from a value above 0; operations without time give a machine whose average is 0; a workcenter that
+// no job visits adds nothing, so it ranks below every machine that adds to the objective and its value does
+// not end the tree at its first schedule. The values are those of today's runs; an independent scoring of
+// each schedule agrees with them.
 TEST_F(VqtwtSearch, KeepsTheResultsOfItsRuns)
 {
     struct TCase
@@ -115,6 +117,8 @@ TEST_F(VqtwtSearch, KeepsTheResultsOfItsRuns)
              .seed = 95, .jobs = 9, .workcenters = 5, .maxTime = 9, .releases = true, .partialRoutes = true},
          0, false, 136, "|2,5,5|5*\n(136,1)\n19*\nTWT=136 \nTIME ( 1 )  2\n",
          "4 6 5 0 2 1 / 7 3 4 0 2 1 / 7 8 5 4 2 1 / 7 3 4 2 / 7 0 4 2 1"},
+        {TShopOptions{.seed = 278, .jobs = 3, .partialRoutes = true}, 0, false, 12,
+         "|2,3,3|3*\n(12,1)\n\nTWT=12 \nTIME ( 1 )  2\n", "1 2 / / 0 1 2"},
         {TShopOptions{.seed = 53, .jobs = 3, .workcenters = 4, .maxTime = 9, .releases = true}, -16, false,
          195, "|2,4,4|4*\n(222,1)\n2*\n(195,2)\n14*\nTWT=195 \nTIME ( 2 )  3\n",
          "2 1 0 / 1 2 0 / 2 0 1 / 1 2 0"},

@@ -121,8 +121,10 @@ TEST(VqtwtSubproblem, SetsItsOwnBeamFromTenOperationsOn)
     EXPECT_EQ(valueFor(19, 1), valueFor(19, 9));
 }
 
-// The trace has a star for each node of the tree and a line for each better schedule, so a changed
-// tie-break, branching order or re-optimisation shows in it.
+// The trace has a star for each node of the tree and a line for each better schedule, so a changed branching
+// order, or fixed machines that are never solved again, show in it. Ties among the ranked machines and which
+// fixed machines are solved again, in what order, leave this shop's trace as it is; the pinned runs of the
+// program hold those.
 TEST(VqtwtTreeSearch, TakesItsKnownCourse)
 {
     const TParameters parameters{

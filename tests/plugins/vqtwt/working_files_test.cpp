@@ -109,6 +109,7 @@ TEST_F(VqtwtWorkingFiles, AreCheckedAsTheyAreRead)
         const char* output;
     } cases[] = {
         {"par_gen", "Version(", "Versiom(", "ERROR the header is incorrect\n"},
+        {"par_gen", "10x10):\t2", "10x10):\t11", "par_gen: the size must be 1 to 10.\n"},
         {"par_rest", " -1 ", " 0 ", "ERROR: wrong value par_K \n"},
         {"par_rest", " -1 ", " -2 ", "ERROR: wrong value par_K \n"},
         {"par_rest", "1500", "1073741824", "ERROR: (par_look_ahead < 0) || (par_look_ahead > INT_MAX/2) \n"},
