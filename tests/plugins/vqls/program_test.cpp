@@ -116,7 +116,7 @@ protected:
 
     void ExpectRefusal(const std::string& message, const std::string& answer = "1\n")
     {
-        EXPECT_EQ(Start(answer, 3), 1) << message;
+        EXPECT_EQ(Start(answer, 10), 1) << message;
         EXPECT_THAT(m_output, HasSubstr(message));
         EXPECT_FALSE(m_folder.Has("_user.seq")) << message;
     }

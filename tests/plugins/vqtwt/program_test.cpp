@@ -48,7 +48,7 @@ protected:
 
     void ExpectRefusal(const std::string& message)
     {
-        const TProgramResult run = Start(3);
+        const TProgramResult run = Start(10);
         EXPECT_EQ(run.exitCode, 1) << message;
         EXPECT_THAT(run.output, HasSubstr(message));
         EXPECT_FALSE(std::filesystem::is_regular_file(m_folder.PathOf("_user.seq"))) << message;
