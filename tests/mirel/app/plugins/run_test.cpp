@@ -32,19 +32,28 @@ protected:
         Command(kFirstPluginCommand);
     }
 
-    /// Writes a schedule and waits for a child that would sleep for ten minutes.
+    /// Writes a schedule and waits for a child that would sleep for ten minutes. The child does not
+    /// hear the terminal hang up, so only the end of its whole session stops it.
     TPlugin MakeSleeper() const
     {
-        return MakeScript("sleeper",
-                          kWriteSchedule + R"(sleep 600 & echo $! > "${0%/*}/child"; echo asleep; wait)");
+        return MakeScript("sleeper", kWriteSchedule + R"(echo $$ > "${0%/*}/shell"; trap '' HUP
+            sleep 600 & echo $! > "${0%/*}/child"; echo asleep; wait)");
     }
 
-    bool HasSleeperEnded() const
+    /// The state of the process whose number the script wrote to the file; empty when it is gone.
+    std::string StatusOf(const char* file) const
     {
         std::string status;
-        std::getline(std::ifstream("/proc/" + std::to_string(std::stoi(m_folder.Read("child"))) + "/stat"),
+        std::getline(std::ifstream("/proc/" + std::to_string(std::stoi(m_folder.Read(file))) + "/stat"),
                      status);
-        return status.empty() || status.find(") Z") != std::string::npos;
+        return status;
+    }
+
+    /// The child is not ours to reap, so it may still be a zombie; the script that we started is reaped.
+    bool HasSleeperEnded() const
+    {
+        const std::string child = StatusOf("child");
+        return (child.empty() || child.find(") Z") != std::string::npos) && StatusOf("shell").empty();
     }
 };
 
@@ -69,12 +78,17 @@ std::string BoldText(const CConsoleView& console)
 
 TEST_F(PluginRun, AConsoleProgramIsAnsweredAndDeliversItsSchedule)
 {
-    // The two bytes of the "é" arrive at different ticks.
-    const TPlugin plugin = MakeScript("asker", R"(printf 'Caf\303'; sleep 0.3; printf '\251 %s %s? ' "$1" "$2"
+    // The second byte of the "é" is written only once the console has shown what came before it.
+    const TPlugin plugin =
+        MakeScript("asker", R"(printf 'Caf\303'; until [ -e "${0%/*}/go" ]; do sleep 0.05; done
+        printf '\251 %s %s? ' "$1" "$2"
         read runs; echo "got $runs"; ls -ld . > "${0%/*}/mode"; pwd > "${0%/*}/folder")" +
-                                                   kWriteSchedule);
-    Run(plugin, [](TDialogDriver& run) {
+                                kWriteSchedule);
+    Run(plugin, [&](TDialogDriver& run) {
         auto& console = run.Item<CConsoleView>(IDC_RUN_CONSOLE);
+        WaitUntil([&] { return !console.toPlainText().isEmpty(); });
+        EXPECT_EQ(console.toPlainText().toStdString(), "Caf");
+        m_folder.Write("go", "");
         Answer(console, "5");
         CloseWhenTitled("Ready")(run);
         EXPECT_EQ(console.toPlainText().toStdString(), "Café 7 60? 5\ngot 5\n");
