@@ -52,6 +52,18 @@ std::string Archive(const std::vector<TEntry>& entries)
     return bytes.substr(0, size);
 }
 
+/// "run" and then files "1", "2" and so on.
+std::vector<TEntry> ManyEntries(int count)
+{
+    static std::vector<std::string> names;
+    for (int index = int(names.size()); index < count; ++index)
+        names.push_back(std::to_string(index));
+    std::vector<TEntry> entries = {{"run"}};
+    for (int index = 1; index < count; ++index)
+        entries.push_back({names[index].c_str()});
+    return entries;
+}
+
 std::string Integer(std::size_t value)
 {
     return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
@@ -177,6 +189,11 @@ TEST_F(Packs, ABadOneChangesNothing)
     const std::pair<const char*, std::string> cases[] = {
         {"title", TPack{.title = "Orvik Algorithm File"}.Bytes()},
         {"vendor outside", TPack{.vendor = "../x"}.Bytes()},
+        {"vendor empty", TPack{.vendor = ""}.Bytes()},
+        {"vendor here", TPack{.vendor = "."}.Bytes()},
+        {"vendor above", TPack{.vendor = ".."}.Bytes()},
+        {"vendor with a backslash", TPack{.vendor = "a\\b"}.Bytes()},
+        {"vendor with a control character", TPack{.vendor = "a\tb"}.Bytes()},
         {"vendor cut short", TPack{.vendor = "x\0y"s}.Bytes()},
         {"program outside", TPack{.record = ";S;T;;;../run;;1;1;1;128;63;3;0;60;0;0;"}.Bytes()},
         {"program not packed", TPack{.record = ";S;T;;;other;;1;1;1;128;63;3;0;60;0;0;"}.Bytes()},
@@ -187,6 +204,7 @@ TEST_F(Packs, ABadOneChangesNothing)
         {"entry twice", withSecond({"run"})},
         {"too few files", TPack{.fileCount = 2}.Bytes()},
         {"too many files", TPack{.data = Archive({{"run"}, {"more"}})}.Bytes()},
+        {"over 1024 files", TPack{.fileCount = 1025, .data = Archive(ManyEntries(1025))}.Bytes()},
         {"count", TPack{.fileCount = -1}.Bytes()},
         {"foreign data", TPack{.data = "no archive"}.Bytes()},
         {"changed byte", changed},
