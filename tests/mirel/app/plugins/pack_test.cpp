@@ -1,5 +1,6 @@
 #include "tests/mirel/app/plugins/plugin_fixture.h"
 
+#include "corvu/foundation/io/folders.h"
 #include "mirel/app/plugins/dlg_run_comp.h"
 #include "mirel/app/plugins/tree_plug.h"
 #include "mirel/app/settings_names.h"
@@ -138,6 +139,7 @@ TEST_F(Packs, CarryPluginsThatShareAFileAndImportOnlyOnce)
 
     Import(pack);
     Import(pack);
+    EXPECT_TRUE(fs::is_empty(CorvuIO::GetTmpPath().Str())) << "the work of each is in a folder of its own";
     EXPECT_THAT(StoredNames(), ElementsAre("A\\X\\one", "A\\X\\two"));
     EXPECT_EQ(Stored().at(0).m_description, "Two\nlines");
     EXPECT_THAT(FilesBelow("root"), ElementsAre("A", "A/gemeinsam ü", "A/one", "A/two"));

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -36,7 +37,8 @@ protected:
     /// hear the terminal hang up, so only the end of its whole session stops it.
     TPlugin MakeSleeper() const
     {
-        return MakeScript("sleeper", kWriteSchedule + R"(echo $$ > "${0%/*}/shell"; trap '' HUP
+        return MakeScript("sleeper",
+                          kWriteSchedule + R"(echo $$ > "${0%/*}/shell"; pwd > "${0%/*}/folder"; trap '' HUP
             sleep 600 & echo $! > "${0%/*}/child"; echo asleep; wait)");
     }
 
@@ -137,6 +139,7 @@ TEST_F(PluginRun, TheButtonAndTheCloseBoxInterruptItButNoKeyDoes)
 {
     const TDialogStep ways[] = {[](TDialogDriver& run) { run.Click(IDC_RUN_INTERRUPT); },
                                 [](TDialogDriver& run) { run.Window().close(); }};
+    std::set<std::string> folders;
     for (const TDialogStep& interrupt : ways) {
         Run(MakeSleeper(), [&](TDialogDriver& run) {
             WaitUntil([&] { return run.Text(IDC_RUN_CONSOLE) == "asleep\n"; });
@@ -148,7 +151,11 @@ TEST_F(PluginRun, TheButtonAndTheCloseBoxInterruptItButNoKeyDoes)
             EXPECT_FALSE(run.IsOpen());
         });
         EXPECT_TRUE(HasSleeperEnded());
+        const std::string folder = CString(m_folder.Read("folder")).Trim().Str();
+        EXPECT_FALSE(std::filesystem::exists(folder));
+        folders.insert(folder);
     }
+    EXPECT_EQ(folders.size(), 2U) << "each run has a new folder";
     EXPECT_EQ(Schedules().GetSize(), 2);
 }
 
