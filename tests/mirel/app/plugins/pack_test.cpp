@@ -269,10 +269,17 @@ TEST_F(Packs, ARefusedExportKeepsTheOlderPack)
     missing.m_additionalFiles = "missing;";
     outside.m_additionalFiles = "../b/run;";
     wordy.m_description = CString('x', 4095);
+    // With "a/run", 1025 files, in records of fewer than 4095 bytes.
+    std::vector<TPlugin> crowded = {sound, MakeScript("c/go", "true"), MakeScript("d/went", "true")};
+    for (int file = 1; file <= 1022; ++file) {
+        TPlugin& plugin = crowded[file <= 511 ? 1 : 2];
+        plugin.m_additionalFiles += CString(std::to_string(file)) + ';';
+        m_folder.Write((file <= 511 ? "c/" : "d/") + std::to_string(file), "");
+    }
 
     m_folder.Write("out.alg", "older");
     for (const std::vector<TPlugin>& plugins :
-         std::vector<std::vector<TPlugin>>{{sound, namesake}, {missing}, {outside}, {wordy}}) {
+         std::vector<std::vector<TPlugin>>{{sound, namesake}, {missing}, {outside}, {wordy}, crowded}) {
         EXPECT_FALSE(Export(plugins));
         EXPECT_THAT(m_boxes.Take(), ElementsAre("Cannot copy the files."));
     }
