@@ -7,6 +7,10 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -200,6 +204,19 @@ TEST_F(PluginRun, NoRoomForTheExchangeFilesIsReportedAndNothingStarts)
     std::filesystem::rename(aside, temporary);
 
     EXPECT_THAT(m_boxes.Take(), ElementsAre("Cannot create a file or directory."));
+
+    // The run's folder is made, but no file may grow, not even the superuser's.
+    rlimit limit = {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full = limit;
+    limit.rlim_cur = 0;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Command(kFirstPluginCommand);
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr("_user.mch")));
+
     EXPECT_FALSE(m_folder.Has("ran"));
     EXPECT_THAT(ScheduleNames(), IsEmpty());
     EXPECT_EQ(GetSimplifiedNames(), 0);
