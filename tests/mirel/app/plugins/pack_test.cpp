@@ -10,6 +10,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/stat.h>
 
 #include <set>
 #include <thread>
@@ -264,10 +265,22 @@ TEST_F(Packs, OneThatCannotBeInstalledReplacesNoFile)
 TEST_F(Packs, ARefusedExportKeepsTheOlderPack)
 {
     const TPlugin sound = MakeScript("a/run", "true");
-    TPlugin namesake = MakeScript("b/run", "false"), missing = sound, outside = sound, wordy = sound;
+    TPlugin namesake = MakeScript("b/run", "false"), missing = sound, outside = sound, climbing = sound,
+            wordy = sound;
     namesake.m_name = "Other";
     missing.m_additionalFiles = "missing;";
     outside.m_additionalFiles = "../b/run;";
+    // From the plug-in's folder and from any other, this name leads to the namesake's program.
+    std::string climb;
+    for (int level = 0; level < 40; ++level)
+        climb += "../";
+    climbing.m_additionalFiles = CString(climb + m_folder.PathOf("b/run").substr(1) + ';');
+    const auto inodeOfNamesake = [&] {
+        struct stat status = {};
+        stat(m_folder.PathOf("b/run").c_str(), &status);
+        return status.st_ino;
+    };
+    const ino_t namesakeInode = inodeOfNamesake();
     wordy.m_description = CString('x', 4095);
     // With "a/run", 1025 files, in records of fewer than 4095 bytes.
     std::vector<TPlugin> crowded = {sound, MakeScript("c/go", "true"), MakeScript("d/went", "true")};
@@ -278,11 +291,12 @@ TEST_F(Packs, ARefusedExportKeepsTheOlderPack)
     }
 
     m_folder.Write("out.alg", "older");
-    for (const std::vector<TPlugin>& plugins :
-         std::vector<std::vector<TPlugin>>{{sound, namesake}, {missing}, {outside}, {wordy}, crowded}) {
+    for (const std::vector<TPlugin>& plugins : std::vector<std::vector<TPlugin>>{
+             {sound, namesake}, {missing}, {outside}, {climbing}, {wordy}, crowded}) {
         EXPECT_FALSE(Export(plugins));
         EXPECT_THAT(m_boxes.Take(), ElementsAre("Cannot copy the files."));
     }
+    EXPECT_EQ(inodeOfNamesake(), namesakeInode) << "no file outside the work is replaced";
     EXPECT_FALSE(Export({}));
     EXPECT_THAT(m_boxes.Take(), ElementsAre("Nothing to export."));
     EXPECT_EQ(m_folder.Read("out.alg"), "older");
