@@ -7,10 +7,6 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -205,16 +201,11 @@ TEST_F(PluginRun, NoRoomForTheExchangeFilesIsReportedAndNothingStarts)
 
     EXPECT_THAT(m_boxes.Take(), ElementsAre("Cannot create a file or directory."));
 
-    // The run's folder is made, but no file may grow, not even the superuser's.
-    rlimit limit = {};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full = limit;
-    limit.rlim_cur = 0;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    Command(kFirstPluginCommand);
-    setrlimit(RLIMIT_FSIZE, &full);
-    std::signal(SIGXFSZ, previous);
+    // The run's folder is made, but no file may grow.
+    {
+        const TFileSizeLimit noGrowth(0);
+        Command(kFirstPluginCommand);
+    }
     EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr("_user.mch")));
 
     EXPECT_FALSE(m_folder.Has("ran"));
