@@ -106,25 +106,32 @@ TEST_F(ViewMch, OpeningARowEditsItsKind)
     Press(Qt::Key_Return);
 }
 
-TEST_F(ViewMch, NoWindowShowsDeletedObjectsBehindTheErrorBoxOfABadFile)
+TEST_F(ViewMch, NoWindowShowsDeletedObjectsBehindTheNextMessageBox)
 {
     OpenPark(ShopS());
     for (const EWindow window : kAllWindows)
         Show(window);
+    const auto& sequence = dynamic_cast<const CViewTree&>(*App().GetView(kSequence));
 
     int boxes = 0;
     const auto previous = CorvuGui::SetMessageBoxHook([&](auto&&...) {
         ++boxes;
         for (const EWindow window : kAllWindows)
             App().GetFrame(window)->grab();
-        EXPECT_THAT(GetNames(), testing::Not(testing::HasSubstr("M1")));
+        EXPECT_EQ(GetRowCount(), 0);
+        EXPECT_TRUE(sequence.GetRows().empty());
         return IDOK;
     });
-    const TDialogScript script(Answer(IDNO));
+    // Emptying a document frees its objects before any window hears of it.
+    App().GetDocument(kSequence)->DeleteContents();
+    App().GetDocument(kMachinePark)->DeleteContents();
+    CorvuGui::AfxMB("next");
+
+    // Opening a bad file empties the park twice, and reports after the second time.
     App().OpenDocumentFile(
         m_folder.Write("bad.mch", "Ordinary:\nWorkcenter: X\nWorkcenter: Y\nStatus: 77\n"));
     CorvuGui::SetMessageBoxHook(previous);
-    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(boxes, 2);
     EXPECT_EQ(GetRowCount(), 0);
 }
 

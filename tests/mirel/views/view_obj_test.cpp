@@ -68,8 +68,15 @@ TEST_F(ViewObj, BitsBeyondTheObjectivesAreIgnored)
     m_chart->SetObjectiveMask(~0xFF | 1 << kMakespan);
     EXPECT_EQ(m_chart->viewport()->grab().toImage(), bars);
 
+    // With no objective at all, not even the legend is drawn.
+    m_chart->SetObjectiveMask(0);
+    const QImage blank = m_chart->viewport()->grab().toImage();
+    m_chart->SetObjectiveMask(1 << 8);
+    EXPECT_EQ(m_chart->viewport()->grab().toImage(), blank);
+
     m_chart->SetObjectiveMask(-1);
     EXPECT_EQ(m_chart->CreatePlot().GetAxisCount(), kObjectiveCount);
+    EXPECT_EQ(TObjectivePlot(~0xFFU | 1U << kMakespan, {}).GetAxisCount(), 1);
     ASSERT_TRUE(m_chart->OnFilePrint(true));
     EXPECT_THAT(GetPrintedPages(0), testing::ElementsAre(testing::HasSubstr("S T Time")));
 }

@@ -11,6 +11,9 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <fstream>
+#include <iterator>
+
 namespace fs = std::filesystem;
 using namespace Testing;
 using testing::ElementsAre;
@@ -170,6 +173,29 @@ TEST_F(PluginManager, StaysOpenWhenTheListCannotBeSaved)
         manager.Click(IDOK);
         fs::remove(settings);
         fs::rename(m_folder.PathOf("settings"), settings);
+
+        EXPECT_THAT(m_boxes.Take(), ElementsAre("The list of plug-ins cannot be stored in the settings."));
+        EXPECT_TRUE(manager.IsOpen());
+    });
+    EXPECT_EQ(StoredNames(), m_initialNames);
+
+    // A settings file that may not grow would take an empty list, but not the longer one.
+    Manage([&](TDialogDriver& manager, const TTreeDriver& tree) {
+        tree.Rename("Last", "Last of all, by a longer name");
+        std::uintmax_t size = 0;
+        for (const auto& entry :
+             fs::recursive_directory_iterator(fs::path(std::getenv("XDG_CONFIG_HOME")).parent_path())) {
+            if (!entry.is_regular_file())
+                continue;
+            const std::string text(std::istreambuf_iterator<char>(std::ifstream(entry.path()).rdbuf()), {});
+            if (text.find("Algorithms") != std::string::npos)
+                size = entry.file_size();
+        }
+        ASSERT_GT(size, 0U);
+        {
+            const TFileSizeLimit noGrowth(size);
+            manager.Click(IDOK);
+        }
 
         EXPECT_THAT(m_boxes.Take(), ElementsAre("The list of plug-ins cannot be stored in the settings."));
         EXPECT_TRUE(manager.IsOpen());

@@ -1,5 +1,6 @@
 #include "tests/mirel/app/plugins/plugin_fixture.h"
 
+#include "corvu/foundation/io/folders.h"
 #include "mirel/app/plugins/dlg_run_comp.h"
 #include "mirel/app/plugins/tree_plug.h"
 #include "mirel/app/settings_names.h"
@@ -9,6 +10,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/stat.h>
 
 #include <set>
 #include <thread>
@@ -50,6 +52,18 @@ std::string Archive(const std::vector<TEntry>& entries)
     }
     archive_write_free(writer);
     return bytes.substr(0, size);
+}
+
+/// "run" and then files "1", "2" and so on.
+std::vector<TEntry> ManyEntries(int count)
+{
+    static std::vector<std::string> names;
+    for (int index = int(names.size()); index < count; ++index)
+        names.push_back(std::to_string(index));
+    std::vector<TEntry> entries = {{"run"}};
+    for (int index = 1; index < count; ++index)
+        entries.push_back({names[index].c_str()});
+    return entries;
 }
 
 std::string Integer(std::size_t value)
@@ -126,6 +140,7 @@ TEST_F(Packs, CarryPluginsThatShareAFileAndImportOnlyOnce)
 
     Import(pack);
     Import(pack);
+    EXPECT_TRUE(fs::is_empty(CorvuIO::GetTmpPath().Str())) << "the work of each is in a folder of its own";
     EXPECT_THAT(StoredNames(), ElementsAre("A\\X\\one", "A\\X\\two"));
     EXPECT_EQ(Stored().at(0).m_description, "Two\nlines");
     EXPECT_THAT(FilesBelow("root"), ElementsAre("A", "A/gemeinsam ü", "A/one", "A/two"));
@@ -177,6 +192,11 @@ TEST_F(Packs, ABadOneChangesNothing)
     const std::pair<const char*, std::string> cases[] = {
         {"title", TPack{.title = "Orvik Algorithm File"}.Bytes()},
         {"vendor outside", TPack{.vendor = "../x"}.Bytes()},
+        {"vendor empty", TPack{.vendor = ""}.Bytes()},
+        {"vendor here", TPack{.vendor = "."}.Bytes()},
+        {"vendor above", TPack{.vendor = ".."}.Bytes()},
+        {"vendor with a backslash", TPack{.vendor = "a\\b"}.Bytes()},
+        {"vendor with a control character", TPack{.vendor = "a\tb"}.Bytes()},
         {"vendor cut short", TPack{.vendor = "x\0y"s}.Bytes()},
         {"program outside", TPack{.record = ";S;T;;;../run;;1;1;1;128;63;3;0;60;0;0;"}.Bytes()},
         {"program not packed", TPack{.record = ";S;T;;;other;;1;1;1;128;63;3;0;60;0;0;"}.Bytes()},
@@ -187,6 +207,7 @@ TEST_F(Packs, ABadOneChangesNothing)
         {"entry twice", withSecond({"run"})},
         {"too few files", TPack{.fileCount = 2}.Bytes()},
         {"too many files", TPack{.data = Archive({{"run"}, {"more"}})}.Bytes()},
+        {"over 1024 files", TPack{.fileCount = 1025, .data = Archive(ManyEntries(1025))}.Bytes()},
         {"count", TPack{.fileCount = -1}.Bytes()},
         {"foreign data", TPack{.data = "no archive"}.Bytes()},
         {"changed byte", changed},
@@ -244,18 +265,38 @@ TEST_F(Packs, OneThatCannotBeInstalledReplacesNoFile)
 TEST_F(Packs, ARefusedExportKeepsTheOlderPack)
 {
     const TPlugin sound = MakeScript("a/run", "true");
-    TPlugin namesake = MakeScript("b/run", "false"), missing = sound, outside = sound, wordy = sound;
+    TPlugin namesake = MakeScript("b/run", "false"), missing = sound, outside = sound, climbing = sound,
+            wordy = sound;
     namesake.m_name = "Other";
     missing.m_additionalFiles = "missing;";
     outside.m_additionalFiles = "../b/run;";
+    // From the plug-in's folder and from any other, this name leads to the namesake's program.
+    std::string climb;
+    for (int level = 0; level < 40; ++level)
+        climb += "../";
+    climbing.m_additionalFiles = CString(climb + m_folder.PathOf("b/run").substr(1) + ';');
+    const auto inodeOfNamesake = [&] {
+        struct stat status = {};
+        stat(m_folder.PathOf("b/run").c_str(), &status);
+        return status.st_ino;
+    };
+    const ino_t namesakeInode = inodeOfNamesake();
     wordy.m_description = CString('x', 4095);
+    // With "a/run", 1025 files, in records of fewer than 4095 bytes.
+    std::vector<TPlugin> crowded = {sound, MakeScript("c/go", "true"), MakeScript("d/went", "true")};
+    for (int file = 1; file <= 1022; ++file) {
+        TPlugin& plugin = crowded[file <= 511 ? 1 : 2];
+        plugin.m_additionalFiles += CString(std::to_string(file)) + ';';
+        m_folder.Write((file <= 511 ? "c/" : "d/") + std::to_string(file), "");
+    }
 
     m_folder.Write("out.alg", "older");
-    for (const std::vector<TPlugin>& plugins :
-         std::vector<std::vector<TPlugin>>{{sound, namesake}, {missing}, {outside}, {wordy}}) {
+    for (const std::vector<TPlugin>& plugins : std::vector<std::vector<TPlugin>>{
+             {sound, namesake}, {missing}, {outside}, {climbing}, {wordy}, crowded}) {
         EXPECT_FALSE(Export(plugins));
         EXPECT_THAT(m_boxes.Take(), ElementsAre("Cannot copy the files."));
     }
+    EXPECT_EQ(inodeOfNamesake(), namesakeInode) << "no file outside the work is replaced";
     EXPECT_FALSE(Export({}));
     EXPECT_THAT(m_boxes.Take(), ElementsAre("Nothing to export."));
     EXPECT_EQ(m_folder.Read("out.alg"), "older");

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <csignal>
+
 namespace fs = std::filesystem;
 
 namespace Testing {
@@ -14,6 +16,21 @@ printf '%s\n' 'Schedule: Mine' 'Machine: Wkc000' 'Oper: Job001' 'Oper: Job000' '
 void WaitUntil(const std::function<bool()>& condition)
 {
     EXPECT_TRUE(QTest::qWaitFor(condition, 60000));
+}
+
+TFileSizeLimit::TFileSizeLimit(std::uintmax_t size)
+{
+    getrlimit(RLIMIT_FSIZE, &m_full);
+    rlimit limit = m_full;
+    limit.rlim_cur = size;
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TFileSizeLimit::~TFileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_full);
+    std::signal(SIGXFSZ, m_signal);
 }
 
 TDialogStep CloseWhenTitled(std::string title)

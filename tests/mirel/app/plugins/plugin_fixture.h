@@ -4,6 +4,8 @@
 #include "mirel/model/plugin.h"
 #include "tests/support/app/workbench.h"
 
+#include <sys/resource.h>
+
 namespace Testing {
 
 /// Shell commands that write a valid schedule "Mine" for shop S, in the simplified format.
@@ -14,6 +16,21 @@ void WaitUntil(const std::function<bool()>& condition);
 
 /// Waits for the end of a run, and closes its dialog with Enter.
 TDialogStep CloseWhenTitled(std::string title);
+
+/// While it lives, no file of this process may grow beyond the size: a write past it fails, even the
+/// superuser's, and does not end the program.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(std::uintmax_t size);
+    ~TFileSizeLimit();
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit m_full = {};
+    void (*m_signal)(int) = nullptr;
+};
 
 /// The workbench with an empty plug-in list, and a plug-in root in the scratch folder.
 class TPluginTest : public TWorkbenchTest

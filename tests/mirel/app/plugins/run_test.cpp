@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -32,19 +33,29 @@ protected:
         Command(kFirstPluginCommand);
     }
 
-    /// Writes a schedule and waits for a child that would sleep for ten minutes.
+    /// Writes a schedule and waits for a child that would sleep for ten minutes. The child does not
+    /// hear the terminal hang up, so only the end of its whole session stops it.
     TPlugin MakeSleeper() const
     {
         return MakeScript("sleeper",
-                          kWriteSchedule + R"(sleep 600 & echo $! > "${0%/*}/child"; echo asleep; wait)");
+                          kWriteSchedule + R"(echo $$ > "${0%/*}/shell"; pwd > "${0%/*}/folder"; trap '' HUP
+            sleep 600 & echo $! > "${0%/*}/child"; echo asleep; wait)");
     }
 
-    bool HasSleeperEnded() const
+    /// The state of the process whose number the script wrote to the file; empty when it is gone.
+    std::string StatusOf(const char* file) const
     {
         std::string status;
-        std::getline(std::ifstream("/proc/" + std::to_string(std::stoi(m_folder.Read("child"))) + "/stat"),
+        std::getline(std::ifstream("/proc/" + std::to_string(std::stoi(m_folder.Read(file))) + "/stat"),
                      status);
-        return status.empty() || status.find(") Z") != std::string::npos;
+        return status;
+    }
+
+    /// The child is not ours to reap, so it may still be a zombie; the script that we started is reaped.
+    bool HasSleeperEnded() const
+    {
+        const std::string child = StatusOf("child");
+        return (child.empty() || child.find(") Z") != std::string::npos) && StatusOf("shell").empty();
     }
 };
 
@@ -69,12 +80,17 @@ std::string BoldText(const CConsoleView& console)
 
 TEST_F(PluginRun, AConsoleProgramIsAnsweredAndDeliversItsSchedule)
 {
-    // The two bytes of the "é" arrive at different ticks.
-    const TPlugin plugin = MakeScript("asker", R"(printf 'Caf\303'; sleep 0.3; printf '\251 %s %s? ' "$1" "$2"
+    // The second byte of the "é" is written only once the console has shown what came before it.
+    const TPlugin plugin =
+        MakeScript("asker", R"(printf 'Caf\303'; until [ -e "${0%/*}/go" ]; do sleep 0.05; done
+        printf '\251 %s %s? ' "$1" "$2"
         read runs; echo "got $runs"; ls -ld . > "${0%/*}/mode"; pwd > "${0%/*}/folder")" +
-                                                   kWriteSchedule);
-    Run(plugin, [](TDialogDriver& run) {
+                                kWriteSchedule);
+    Run(plugin, [&](TDialogDriver& run) {
         auto& console = run.Item<CConsoleView>(IDC_RUN_CONSOLE);
+        WaitUntil([&] { return !console.toPlainText().isEmpty(); });
+        EXPECT_EQ(console.toPlainText().toStdString(), "Caf");
+        m_folder.Write("go", "");
         Answer(console, "5");
         CloseWhenTitled("Ready")(run);
         EXPECT_EQ(console.toPlainText().toStdString(), "Café 7 60? 5\ngot 5\n");
@@ -123,6 +139,7 @@ TEST_F(PluginRun, TheButtonAndTheCloseBoxInterruptItButNoKeyDoes)
 {
     const TDialogStep ways[] = {[](TDialogDriver& run) { run.Click(IDC_RUN_INTERRUPT); },
                                 [](TDialogDriver& run) { run.Window().close(); }};
+    std::set<std::string> folders;
     for (const TDialogStep& interrupt : ways) {
         Run(MakeSleeper(), [&](TDialogDriver& run) {
             WaitUntil([&] { return run.Text(IDC_RUN_CONSOLE) == "asleep\n"; });
@@ -134,7 +151,11 @@ TEST_F(PluginRun, TheButtonAndTheCloseBoxInterruptItButNoKeyDoes)
             EXPECT_FALSE(run.IsOpen());
         });
         EXPECT_TRUE(HasSleeperEnded());
+        const std::string folder = CString(m_folder.Read("folder")).Trim().Str();
+        EXPECT_FALSE(std::filesystem::exists(folder));
+        folders.insert(folder);
     }
+    EXPECT_EQ(folders.size(), 2U) << "each run has a new folder";
     EXPECT_EQ(Schedules().GetSize(), 2);
 }
 
@@ -179,6 +200,14 @@ TEST_F(PluginRun, NoRoomForTheExchangeFilesIsReportedAndNothingStarts)
     std::filesystem::rename(aside, temporary);
 
     EXPECT_THAT(m_boxes.Take(), ElementsAre("Cannot create a file or directory."));
+
+    // The run's folder is made, but no file may grow.
+    {
+        const TFileSizeLimit noGrowth(0);
+        Command(kFirstPluginCommand);
+    }
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr("_user.mch")));
+
     EXPECT_FALSE(m_folder.Has("ran"));
     EXPECT_THAT(ScheduleNames(), IsEmpty());
     EXPECT_EQ(GetSimplifiedNames(), 0);
