@@ -187,6 +187,7 @@ TEST_F(PageRendering, TheDialogSurvivesARefusalButNotAThrowingRenderer)
         dialog.Type(idFrom, "7");
         dialog.Click(IDOK);
         EXPECT_EQ(m_boxes.Take(), TTexts{"Invalid page range"});
+        ASSERT_FALSE(m_view->ViewExHasUpdateFinished()) << "a refused OK stops the update";
         m_view->m_allowed = 2;
         EXPECT_TRUE(QTest::qWaitFor([&] { return m_view->m_lastDrawn == 1; }, kPatienceMs));
 
