@@ -266,6 +266,11 @@ TEST_F(SuperTextLayoutTest, TheHeadingRepeatsAndABreakKeepsItsStyleToItself)
     EXPECT_THAT(Pages(loaded, 3), ElementsAre("ABC", "AD"));
     loaded.DrawPage(m_dc, {}, 1);
     EXPECT_THAT(loaded.m_drawn, ElementsAre(TSample::TMark{1, 0, true}, TSample::TMark{4, 1, true}));
+
+    // Plain text added after the plain break is plain, as in the text that was saved.
+    text.Add("e");
+    loaded.Add("e");
+    EXPECT_EQ(Saved(loaded), Saved(text));
 }
 
 TEST_F(SuperTextLayoutTest, AMutilatedFormLoadsWholeOrNotAtAll)
