@@ -3,6 +3,7 @@
 #include "corvu/foundation/text/exc_message.h"
 #include "corvu/foundation/text/string_spacer.h"
 #include "corvu/foundation/text/string_writer.h"
+#include "corvu/foundation/threads/thread.h"
 #include "corvu/gui/controls/rich_edit_pictures.h"
 #include "corvu/gui/drawing/image.h"
 #include "corvu/gui/supertext/draw_cache.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr COLORREF kRed = RGB(200, 0, 0);
 constexpr COLORREF kYellow = RGB(255, 240, 120);
+/// Far longer than any sound paging of these small texts takes, even on a busy machine.
+constexpr int kWatchdogMs = 3000;
 
 /// Colour 1 is red and 2 yellow. Special characters are bullets, and each drawn one is recorded.
 class TSample : public TSuperText
@@ -88,12 +91,27 @@ protected:
         return extent;
     }
 
-    /// The special characters of each page, as letters: code 1 is "a".
+    /// The special characters of each page, as letters: code 1 is "a". Paging that does not end fails the
+    /// test at once, and every later paging of the test with it: a watchdog stops it at its next
+    /// cancellation point.
     std::vector<std::string> Pages(const TSample& text, int lines)
     {
-        text.StartPaging(m_dc);
-        while (text.ProcessNextPage(m_dc, lines * Line()))
-            EXPECT_FALSE(text.IsPaged(m_dc));
+        if (m_pagingHung) {
+            ADD_FAILURE() << "an earlier paging did not end";
+            return {};
+        }
+        const int height = lines * Line();
+        const CorvuThread::CThread paging = CorvuThread::CThread::Start([&] {
+            text.StartPaging(m_dc);
+            while (text.ProcessNextPage(m_dc, height))
+                EXPECT_FALSE(text.IsPaged(m_dc));
+        });
+        if (!paging.WaitFor(kWatchdogMs)) {
+            paging.Stop();
+            m_pagingHung = true;
+            ADD_FAILURE() << "the paging did not end";
+            return {};
+        }
         std::vector<std::string> pages(text.GetPageCount(m_dc));
         for (int page = 0; page < std::ssize(pages); ++page) {
             text.DrawPage(m_dc, {}, page);
@@ -104,6 +122,7 @@ protected:
     }
 
     TDrawContext m_dc{TDeviceInfo::OfScreen()};
+    bool m_pagingHung = false;
 };
 
 } // namespace
