@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cmath>
 #include <semaphore>
+#include <thread>
 
 using namespace CorvuGui;
 using namespace Testing;
@@ -136,6 +137,9 @@ TEST_F(DlgRunTest, TheBarStaysWithinItsRangeAndCancelCanBeLocked)
         {[&] { m_run.Step("", 10), m_run.SetCurrent(5), m_run.SetTotalClicks(4); }, 0.5},
         {[&] { m_run.AddClick(6); }, 1},
         {[&] { m_run.SetTotalClicks(std::nan("")); }, 0},
+        // A timed step that outlasts its estimate: the clock is read at the tick that shows the comment,
+        // at least 1.6 s after the step began, so 2 whole seconds of 1.5 fill the bar and no more.
+        {[&] { m_run.TimedStep("", 1.5), std::this_thread::sleep_for(std::chrono::milliseconds(1600)); }, 1},
         {[&] { m_run.Step("", 0), m_run.SetCurrent(0.75); }, 0.75},
     };
     m_run.m_job = [&] {
