@@ -28,6 +28,7 @@ class CJob : public CDlgRun
 {
 public:
     using CDlgRun::CopyFileA;
+    using CDlgRun::IsFinished;
     using CDlgRun::ThrowNoMessage;
 
     /// The job waits, without a cancellation point, until the test lets it go on.
@@ -182,6 +183,9 @@ TEST_F(DlgRunTest, StaysOpenWithTheLogWhenAskedTo)
             EXPECT_EQ(mainWindow.windowState(), state);
         }
         m_run.GoOn();
+        // No tick runs until the job has ended, so its clearing of the log is left to the last one.
+        while (!m_run.IsFinished())
+            std::this_thread::yield();
         AwaitText(CDlgRun::idStatus, "DONE!");
         EXPECT_THAT(dialog.Title(), testing::EndsWith(" -- DONE!"));
         EXPECT_EQ(dialog.Text(IDOK), "OK");
