@@ -169,11 +169,13 @@ TEST(SuperTextTest, ADamagedFormChangesNothing)
     }
 
     // What a text can be given, it can read back.
-    TSample spaced("a\fb");
-    spaced.SetLineSkipCount(1000000);
-    TSample loaded;
-    Load(loaded, Saved(spaced));
-    EXPECT_EQ(loaded.GetLineSkipCount(), TSuperText::MaxLineSkipCount);
+    for (const auto& [given, kept] : {std::pair(1000000, TSuperText::MaxLineSkipCount), {-5, 0}}) {
+        TSample spaced("a\fb");
+        spaced.SetLineSkipCount(given);
+        TSample loaded;
+        Load(loaded, Saved(spaced));
+        EXPECT_EQ(loaded.GetLineSkipCount(), kept) << given;
+    }
 }
 
 TEST(SuperTextTest, TabsOnlyMoveOnAndEndAtTheLastColumn)
