@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -107,7 +108,10 @@ TEST_F(DlgRunTest, StaysOpenUntilACancelledJobHasEnded)
         m_run.accept();
         m_run.close();
         m_run.EndDialog(IDOK);
-        QTest::qWait(200);
+        // Timers fire in the order they fall due, so the dialog's 150 ms tick has run before this one.
+        bool later = false;
+        QTimer::singleShot(200, Qt::PreciseTimer, [&] { later = true; });
+        Await([&] { return later; });
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_FALSE(dialog.IsEnabled(IDCANCEL));
         EXPECT_EQ(dialog.Title(), "Waiting for the last operation to terminate...");
