@@ -143,7 +143,7 @@ TEST_F(DlgRunTest, TheBarStaysWithinItsRangeAndCancelCanBeLocked)
         {[&] { m_run.AddClick(6); }, 1},
         {[&] { m_run.SetTotalClicks(std::nan("")); }, 0},
         // A timed step that outlasts its estimate: the clock is read at the tick that shows the comment,
-        // at least 1.6 s after the step began, so 2 whole seconds of 1.5 fill the bar and no more.
+        // at least 1.6 s after the step began, so 2 or more whole seconds of 1.5 fill the bar and no more.
         {[&] { m_run.TimedStep("", 1.5), std::this_thread::sleep_for(std::chrono::milliseconds(1600)); }, 1},
         {[&] { m_run.Step("", 0), m_run.SetCurrent(0.75); }, 0.75},
     };
@@ -188,7 +188,8 @@ TEST_F(DlgRunTest, StaysOpenWithTheLogWhenAskedTo)
         }
         m_run.GoOn();
         // No tick runs until the job has ended, so its clearing of the log is left to the last one.
-        while (!m_run.IsFinished())
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!m_run.IsFinished() && std::chrono::steady_clock::now() < patience)
             std::this_thread::yield();
         AwaitText(CDlgRun::idStatus, "DONE!");
         EXPECT_THAT(dialog.Title(), testing::EndsWith(" -- DONE!"));

@@ -136,8 +136,8 @@ TEST_F(PageRendering, PrintingWaitsForPagesAndStopsAtTheFinalCount)
     EXPECT_TRUE(m_view->OnFilePrint(true));
     EXPECT_EQ(GetPrintedPages(), (TTexts{"Sheet 1", "Sheet 2", "Sheet 3"}));
 
-    // A caller that asks for a page beyond the final count, or for any page of a failed update, gets an
-    // empty page and the end of the job.
+    // A caller that asks for a page beyond the final count, or for any page of a failed update, has
+    // nothing drawn and the job ended.
     TPrintInfo info(TPrintInfo::TMode::Direct);
     info.dialog = std::make_unique<CDlgPrint>(false);
     m_view->ViewExUpdate(m_printer, nullptr, true);
@@ -187,7 +187,7 @@ TEST_F(PageRendering, TheDialogSurvivesARefusalButNotAThrowingRenderer)
         dialog.Type(idFrom, "7");
         dialog.Click(IDOK);
         EXPECT_EQ(m_boxes.Take(), TTexts{"Invalid page range"});
-        ASSERT_FALSE(m_view->ViewExHasUpdateFinished()) << "a refused OK stops the update";
+        ASSERT_FALSE(m_view->ViewExHasUpdateFinished()) << "a refused OK must leave the update running";
         m_view->m_allowed = 2;
         EXPECT_TRUE(QTest::qWaitFor([&] { return m_view->m_lastDrawn == 1; }, kPatienceMs));
 

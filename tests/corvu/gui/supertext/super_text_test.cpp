@@ -92,8 +92,8 @@ protected:
     }
 
     /// The special characters of each page, as letters: code 1 is "a". Paging that does not end fails the
-    /// test at once, and every later paging of the test with it: a watchdog stops it at its next
-    /// cancellation point.
+    /// test when the watchdog's time is up, and every later paging of the test at once; the watchdog
+    /// stops it at its next cancellation point.
     std::vector<std::string> Pages(const TSample& text, int lines)
     {
         if (m_pagingHung) {
