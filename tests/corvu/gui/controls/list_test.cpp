@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace CorvuGui;
@@ -206,7 +207,12 @@ TEST(List, ASecondClickStartsTheEditorAndADoubleClickDoesNot)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, Row(list, 2));
     Send(list, QEvent::MouseButtonDblClick, Row(list, 2));
     Send(list, QEvent::MouseButtonRelease, Row(list, 2));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return list.InEdit(); }, 600));
+    // Timers fire in the order they fall due, so a second click's 500 ms timer left running would have
+    // started the editor before this one fires, however busy the machine.
+    bool later = false;
+    QTimer::singleShot(600, Qt::PreciseTimer, [&] { later = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later; }, 30000));
+    EXPECT_FALSE(list.InEdit());
     EXPECT_EQ(selections.size(), 1);
     EXPECT_EQ(doubleClicks.size(), 1);
 

@@ -10,11 +10,13 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <cmath>
 #include <semaphore>
+#include <thread>
 
 using namespace CorvuGui;
 using namespace Testing;
@@ -27,6 +29,7 @@ class CJob : public CDlgRun
 {
 public:
     using CDlgRun::CopyFileA;
+    using CDlgRun::IsFinished;
     using CDlgRun::ThrowNoMessage;
 
     /// The job waits, without a cancellation point, until the test lets it go on.
@@ -105,7 +108,10 @@ TEST_F(DlgRunTest, StaysOpenUntilACancelledJobHasEnded)
         m_run.accept();
         m_run.close();
         m_run.EndDialog(IDOK);
-        QTest::qWait(200);
+        // Timers fire in the order they fall due, so the dialog's 150 ms tick has run before this one.
+        bool later = false;
+        QTimer::singleShot(200, Qt::PreciseTimer, [&] { later = true; });
+        Await([&] { return later; });
         EXPECT_TRUE(dialog.IsOpen());
         EXPECT_FALSE(dialog.IsEnabled(IDCANCEL));
         EXPECT_EQ(dialog.Title(), "Waiting for the last operation to terminate...");
@@ -136,6 +142,9 @@ TEST_F(DlgRunTest, TheBarStaysWithinItsRangeAndCancelCanBeLocked)
         {[&] { m_run.Step("", 10), m_run.SetCurrent(5), m_run.SetTotalClicks(4); }, 0.5},
         {[&] { m_run.AddClick(6); }, 1},
         {[&] { m_run.SetTotalClicks(std::nan("")); }, 0},
+        // A timed step that outlasts its estimate: the clock is read at the tick that shows the comment,
+        // at least 1.6 s after the step began, so 2 or more whole seconds of 1.5 fill the bar and no more.
+        {[&] { m_run.TimedStep("", 1.5), std::this_thread::sleep_for(std::chrono::milliseconds(1600)); }, 1},
         {[&] { m_run.Step("", 0), m_run.SetCurrent(0.75); }, 0.75},
     };
     m_run.m_job = [&] {
@@ -178,6 +187,10 @@ TEST_F(DlgRunTest, StaysOpenWithTheLogWhenAskedTo)
             EXPECT_EQ(mainWindow.windowState(), state);
         }
         m_run.GoOn();
+        // No tick runs until the job has ended, so its clearing of the log is left to the last one.
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!m_run.IsFinished() && std::chrono::steady_clock::now() < patience)
+            std::this_thread::yield();
         AwaitText(CDlgRun::idStatus, "DONE!");
         EXPECT_THAT(dialog.Title(), testing::EndsWith(" -- DONE!"));
         EXPECT_EQ(dialog.Text(IDOK), "OK");

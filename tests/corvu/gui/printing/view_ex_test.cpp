@@ -103,6 +103,12 @@ TEST_F(PageRendering, EveryWayOfFailingEndsTheUpdate)
     m_view->ViewExAbortUpdate();
     EXPECT_TRUE(m_view->ViewExHasUpdateFailed());
 
+    m_view->m_throws = true;
+    m_view->ViewExUpdate(m_printer, nullptr, true);
+    m_view->ViewExWaitUpdate();
+    EXPECT_TRUE(m_view->ViewExHasUpdateFailed());
+    m_view->m_throws = false;
+
     m_view->m_sheets = 0;
     m_view->ViewExUpdate(m_printer, nullptr, true);
     EXPECT_TRUE(m_view->ViewExHasUpdateFailed());
@@ -129,6 +135,28 @@ TEST_F(PageRendering, PrintingWaitsForPagesAndStopsAtTheFinalCount)
     m_view->m_pagesToMake = 3;
     EXPECT_TRUE(m_view->OnFilePrint(true));
     EXPECT_EQ(GetPrintedPages(), (TTexts{"Sheet 1", "Sheet 2", "Sheet 3"}));
+
+    // A caller that asks for a page beyond the final count, or for any page of a failed update, has
+    // nothing drawn and the job ended.
+    TPrintInfo info(TPrintInfo::TMode::Direct);
+    info.dialog = std::make_unique<CDlgPrint>(false);
+    m_view->ViewExUpdate(m_printer, nullptr, true);
+    m_view->ViewExWaitUpdate();
+    m_view->m_lastDrawn = 0;
+    info.currentPage = 4;
+    m_view->ViewExOnPrint(m_printer, info);
+    EXPECT_EQ(m_view->m_lastDrawn, 0);
+    EXPECT_FALSE(info.continuePrinting);
+
+    m_view->m_throws = true;
+    m_view->m_allowed = 0;
+    m_view->ViewExUpdate(m_printer, nullptr, true);
+    m_view->ViewExWaitUpdate();
+    info.continuePrinting = true;
+    info.currentPage = 1;
+    m_view->ViewExOnPrint(m_printer, info);
+    EXPECT_EQ(m_view->m_lastDrawn, 0);
+    EXPECT_FALSE(info.continuePrinting);
 }
 
 TEST_F(PageRendering, ThePreviewShowsAQuestionMarkAndThenThePage)
@@ -159,6 +187,7 @@ TEST_F(PageRendering, TheDialogSurvivesARefusalButNotAThrowingRenderer)
         dialog.Type(idFrom, "7");
         dialog.Click(IDOK);
         EXPECT_EQ(m_boxes.Take(), TTexts{"Invalid page range"});
+        ASSERT_FALSE(m_view->ViewExHasUpdateFinished()) << "a refused OK must leave the update running";
         m_view->m_allowed = 2;
         EXPECT_TRUE(QTest::qWaitFor([&] { return m_view->m_lastDrawn == 1; }, kPatienceMs));
 

@@ -3,6 +3,7 @@
 #include "corvu/foundation/text/exc_message.h"
 #include "corvu/foundation/text/string_spacer.h"
 #include "corvu/foundation/text/string_writer.h"
+#include "corvu/foundation/threads/thread.h"
 #include "corvu/gui/controls/rich_edit_pictures.h"
 #include "corvu/gui/drawing/image.h"
 #include "corvu/gui/supertext/draw_cache.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr COLORREF kRed = RGB(200, 0, 0);
 constexpr COLORREF kYellow = RGB(255, 240, 120);
+/// Far longer than any sound paging of these small texts takes, even on a busy machine.
+constexpr int kWatchdogMs = 3000;
 
 /// Colour 1 is red and 2 yellow. Special characters are bullets, and each drawn one is recorded.
 class TSample : public TSuperText
@@ -88,12 +91,27 @@ protected:
         return extent;
     }
 
-    /// The special characters of each page, as letters: code 1 is "a".
+    /// The special characters of each page, as letters: code 1 is "a". Paging that does not end fails the
+    /// test when the watchdog's time is up, and every later paging of the test at once; the watchdog
+    /// stops it at its next cancellation point.
     std::vector<std::string> Pages(const TSample& text, int lines)
     {
-        text.StartPaging(m_dc);
-        while (text.ProcessNextPage(m_dc, lines * Line()))
-            EXPECT_FALSE(text.IsPaged(m_dc));
+        if (m_pagingHung) {
+            ADD_FAILURE() << "an earlier paging did not end";
+            return {};
+        }
+        const int height = lines * Line();
+        const CorvuThread::CThread paging = CorvuThread::CThread::Start([&] {
+            text.StartPaging(m_dc);
+            while (text.ProcessNextPage(m_dc, height))
+                EXPECT_FALSE(text.IsPaged(m_dc));
+        });
+        if (!paging.WaitFor(kWatchdogMs)) {
+            paging.Stop();
+            m_pagingHung = true;
+            ADD_FAILURE() << "the paging did not end";
+            return {};
+        }
         std::vector<std::string> pages(text.GetPageCount(m_dc));
         for (int page = 0; page < std::ssize(pages); ++page) {
             text.DrawPage(m_dc, {}, page);
@@ -104,6 +122,7 @@ protected:
     }
 
     TDrawContext m_dc{TDeviceInfo::OfScreen()};
+    bool m_pagingHung = false;
 };
 
 } // namespace
@@ -150,11 +169,13 @@ TEST(SuperTextTest, ADamagedFormChangesNothing)
     }
 
     // What a text can be given, it can read back.
-    TSample spaced("a\fb");
-    spaced.SetLineSkipCount(1000000);
-    TSample loaded;
-    Load(loaded, Saved(spaced));
-    EXPECT_EQ(loaded.GetLineSkipCount(), TSuperText::MaxLineSkipCount);
+    for (const auto& [given, kept] : {std::pair(1000000, TSuperText::MaxLineSkipCount), {-5, 0}}) {
+        TSample spaced("a\fb");
+        spaced.SetLineSkipCount(given);
+        TSample loaded;
+        Load(loaded, Saved(spaced));
+        EXPECT_EQ(loaded.GetLineSkipCount(), kept) << given;
+    }
 }
 
 TEST(SuperTextTest, TabsOnlyMoveOnAndEndAtTheLastColumn)
@@ -266,6 +287,11 @@ TEST_F(SuperTextLayoutTest, TheHeadingRepeatsAndABreakKeepsItsStyleToItself)
     EXPECT_THAT(Pages(loaded, 3), ElementsAre("ABC", "AD"));
     loaded.DrawPage(m_dc, {}, 1);
     EXPECT_THAT(loaded.m_drawn, ElementsAre(TSample::TMark{1, 0, true}, TSample::TMark{4, 1, true}));
+
+    // Plain text added after the plain break is plain, as in the text that was saved.
+    text.Add("e");
+    loaded.Add("e");
+    EXPECT_EQ(Saved(loaded), Saved(text));
 }
 
 TEST_F(SuperTextLayoutTest, AMutilatedFormLoadsWholeOrNotAtAll)

@@ -50,7 +50,9 @@ public:
     }
 
     using CTreeDitem::CreateDragPrompt;
+    using CTreeDitem::CreateFolder;
     using CTreeDitem::DeleteDir;
+    using CTreeDitem::OnDrop;
 
     std::vector<std::string> Paths() const
     {
@@ -198,6 +200,11 @@ TEST(TreeDitemTest, RefusedAndCancelledDragsChangeNothing)
     EXPECT_FALSE(tree.InEdit());
     tree.Drag("Stock\\y", "a", Qt::ControlModifier);
     EXPECT_THAT(tree.Paths(), ElementsAre("a\\b\\x", "a\\y", "Stock\\y"));
+
+    // A folder without items cannot be dragged, but a deriving class may still drop one: it stays.
+    TItem* const empty = tree.CreateFolder(nullptr, "e");
+    EXPECT_FALSE(tree.OnDrop(empty, tree.FindPath("a"), false, false));
+    EXPECT_EQ(tree.FindPath("e"), empty);
 }
 
 TEST(TreeDitemTest, RenamingAFolderChangesEveryPathBelowIt)
