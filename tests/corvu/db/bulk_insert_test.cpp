@@ -12,7 +12,9 @@ using enum CRecordsetCv::TBulkInsertMethod;
 
 TEST_P(BothDrivers, InsertsEveryValueUnchanged)
 {
-    const CString longText('x', 10000);
+    // Neither may be cut on its way in: a text longer than four bytes for each of the 8190 characters that
+    // PostgreSQL declares for text, and a number whose shortest text has 25 characters.
+    const CString longText('x', 40000);
     Fill(m_rs,
          {{ftInt, "order"},
           {ftAsciiString, "My Col"},
@@ -25,7 +27,7 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
           {ftFloat, "digits"},
           {ftInt, "not in the table"}},
          {{"1", "O'Neil \\ ?; {d", "Grüße 😀", "0100FF", "2008-03-07 14:05:09", "1e-25", "1", longText,
-           "-1.2345678901234568e25"},
+           "-1.2345678901234567e-06"},
           {"2"},
           {"3", "ab", "c", "02", nullptr, nullptr, "0", "y"}});
     m_rs.SetRecordsetParam({.m_bulkRows = 2});
@@ -47,8 +49,12 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
         EXPECT_EQ(value("\"My Col\" || '|' || wide || '|' || length(wide)", 1), "O'Neil \\ ?; {d|Grüße 😀|7");
         EXPECT_EQ(value(bytes + " || '|' || at || '|' || " + flag, 1), "0100FF|2008-03-07 14:05:09|1");
         EXPECT_EQ(value("cast(tiny = 1e-25 as integer)", 1), "1");
-        EXPECT_EQ(value("length(long)", 1), "10000");
-        EXPECT_NEAR(std::stod(value("digits", 1)) / 1e25, -1.2345678901234568, 1e-14);
+        EXPECT_EQ(value("length(long)", 1), "40000");
+        const std::string digits = value("digits", 1);
+        EXPECT_NEAR(std::stod(digits) / -1.2345678901234567e-06, 1, 1e-14);
+        if (IsPostgres()) {
+            EXPECT_EQ(digits, "-0.0000012345678901234567");
+        }
         for (const char* field : {"\"My Col\"", "wide", "bytes", "at", "tiny", "long"})
             EXPECT_EQ(value(field, 2), "null") << field;
         EXPECT_EQ(value("\"My Col\" || wide || long || " + bytes + " || " + flag, 3), "abcy020");
@@ -61,7 +67,9 @@ TEST_P(BothDrivers, StatementsLeaveTheConversionOfTextsToTheServer)
                  ", e varchar(9) not null)");
     Fill(m_rs, {{ftAsciiString, "d"}, {ftUnicodeString, "i"}, {ftAsciiString, "f"}, {ftAsciiString, "e"}},
          {{"2008-03-07 14:05:09", "12", "1", ""}});
-    m_rs.BulkInsert(m_db, "t", bimSQL);
+    // The insert holds the connection's one unit while its statements run.
+    RequireFinished(CorvuThread::CThread::Start([&] { m_rs.BulkInsert(m_db, "t", bimSQL); }),
+                    "An insert by statements");
     EXPECT_EQ(Ask("select d || '|' || (i + 1) || '|' || cast(f as integer) || '|' || length(e) from t"),
               "2008-03-07 14:05:09|13|1|0");
 }

@@ -44,7 +44,8 @@ TEST_P(BothDrivers, AStopRequestCancelsARunningQuery)
     while (m_db.IsAvailable() && !worker.IsFinished())
         std::this_thread::yield();
     EXPECT_FALSE(worker.WaitFor(100));
-    worker.Stop();
+    worker.StopNoWait();
+    RequireFinished(worker, "The stopped query");
 
     EXPECT_FALSE(m_rs.IsValid());
     m_rs.Open(m_db, "select 7 as n");
@@ -88,8 +89,9 @@ TEST_F(Sqlite, AnAsynchronousDriverIsPolledAndCancelledUntilItAgrees)
 
 TEST_F(Postgres, AQueryTimeoutEndsAStatement)
 {
+    // Without the time-out the statement would end after four seconds, without an error.
     m_db.SetQueryTimeout(1);
-    EXPECT_THAT([&] { m_db.ExecSQL("select pg_sleep(3600)"); },
+    EXPECT_THAT([&] { m_db.ExecSQL("select pg_sleep(4)"); },
                 ThrowsMessage<CDBException>(HasSubstr("timeout")));
 }
 

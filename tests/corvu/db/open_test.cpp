@@ -83,7 +83,13 @@ TEST_F(Postgres, AWideColumnHoldsTheUnitsThatItsSizeDeclares)
     // Such a column's size counts units of UTF-16; neither driver here reports one.
     m_db.ExecSQL("create table t (v varchar(600))");
     m_db.ExecSQL("insert into t values ('" + CString('x', 600) + "')");
-    for (const auto& [declared, kept] : {std::pair{10, 10}, {300, 300}, {510, 510}, {511, 511}, {600, 511}}) {
+    // A size beyond 32 bits is no size the field sizes allow, so the column binds the largest they do.
+    for (const auto& [declared, kept] : {std::pair<unsigned long, int>{10, 10},
+                                         {300, 300},
+                                         {510, 510},
+                                         {511, 511},
+                                         {600, 511},
+                                         {(1UL << 32) + 10, 511}}) {
         TDriverTap tap;
         tap.columnTypes["v"] = {SQL_WVARCHAR, declared};
         m_rs.Close();
