@@ -59,9 +59,13 @@ TEST_F(Sqlite, AStopRequestCancelsARunningFetch)
     Reopen();
     TDriverTap tap;
     tap.onFetch = [] { CThread::GetCurrent().StopNoWait(); };
-    EXPECT_THROW(m_rs.Open(m_db, "with recursive s(n) as (select 1 union all select n + 1 from s) "
-                                 "select n from s where n = 1"),
-                 CExcBreak);
+    RequireFinished(CThread::Start([&] {
+                        EXPECT_THROW(m_rs.Open(m_db,
+                                               "with recursive s(n) as (select 1 union all select n + 1 "
+                                               "from s) select n from s where n = 1"),
+                                     CExcBreak);
+                    }),
+                    "The stopped fetch");
 
     EXPECT_FALSE(m_rs.IsValid());
     EXPECT_EQ(Ask("select 7"), "7");
