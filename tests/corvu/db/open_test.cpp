@@ -114,6 +114,18 @@ TEST_F(Postgres, AWideColumnKeepsWholeUnitsUnderAnOddFieldSize)
         EXPECT_EQ(m_rs.GetColumn(0).GetStringA(row), CString('x', 499)) << row;
 }
 
+TEST_F(Postgres, ABlockOfTheLargestFieldsFitsItsBuffer)
+{
+    // A block of 1024 elements of 2 MiB: more bytes than an int counts.
+    m_db.ExecSQL("create table t (u uuid)");
+    m_db.ExecSQL("insert into t select ('00000000-0000-0000-0000-' || lpad(n::text, 12, '0'))::uuid "
+                 "from generate_series(1, 3) as n");
+    m_rs.SetRecordsetParam({.m_maxFieldSize = 1 << 21});
+    m_rs.LoadTableData(m_db, "t");
+    ASSERT_EQ(m_rs.GetRowCount(), 3);
+    EXPECT_EQ(m_rs.GetColumn(0).GetString(2), "00000000-0000-0000-0000-000000000003");
+}
+
 TEST_F(Sqlite, NamesTheColumnsOfAResult)
 {
     m_rs.Open(m_db, "select 1 as a, 2 as a, 3 as \"\"");
