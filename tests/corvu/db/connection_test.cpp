@@ -4,6 +4,7 @@
 
 #include "corvu/db/database_pool.h"
 #include "corvu/db/db_exception.h"
+#include "corvu/foundation/math/random.h"
 #include "corvu/foundation/text/string_buffer.h"
 #include "corvu/foundation/threads/thread.h"
 
@@ -178,6 +179,11 @@ TEST_P(BothDrivers, APoolHandsOutAFreeConnection)
         EXPECT_EQ(&pool.GetDB(), pool[1]);
         const CDatabaseCv::CLock busyToo(*pool[1], true);
         EXPECT_THAT(&pool.GetExclusiveDB(), AnyOf(pool[0], pool[1]));
+        // With none free, the pool draws one from a generator of its own, so the caller's draws stay as they
+        // were.
+        CorvuMath::TRandom::Get().SetSeed(7);
+        EXPECT_THAT(&pool.GetDB(), AnyOf(pool[0], pool[1]));
+        EXPECT_EQ(CorvuMath::TRandom::Get().GetSeed(), 7);
     }
 
     std::atomic<int> rows = 0;
