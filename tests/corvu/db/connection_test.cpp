@@ -94,9 +94,9 @@ TEST_F(Sqlite, AnAsynchronousDriverIsPolledAndCancelledUntilItAgrees)
 
 TEST_F(Postgres, AQueryTimeoutEndsAStatement)
 {
-    // Without the time-out the statement would end after four seconds, without an error.
+    // Without the time-out the statement would end after three seconds, without an error.
     m_db.SetQueryTimeout(1);
-    EXPECT_THAT([&] { m_db.ExecSQL("select pg_sleep(4)"); },
+    EXPECT_THAT([&] { m_db.ExecSQL("select pg_sleep(3)"); },
                 ThrowsMessage<CDBException>(HasSubstr("timeout")));
 }
 
