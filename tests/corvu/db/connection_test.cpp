@@ -96,8 +96,13 @@ TEST_F(Postgres, AQueryTimeoutEndsAStatement)
 {
     // Without the time-out the statement would end after three seconds, without an error.
     m_db.SetQueryTimeout(1);
-    EXPECT_THAT([&] { m_db.ExecSQL("select pg_sleep(3)"); },
-                ThrowsMessage<CDBException>(HasSubstr("timeout")));
+    std::string failure;
+    try {
+        m_db.ExecSQL("select pg_sleep(3)");
+    } catch (const CDBException& e) {
+        failure = e.what();
+    }
+    EXPECT_THAT(failure, HasSubstr("timeout"));
 }
 
 TEST_F(Sqlite, MessagesLoseTheirLeadingSourceTags)
