@@ -12,7 +12,9 @@ using enum CRecordsetCv::TBulkInsertMethod;
 
 TEST_P(BothDrivers, InsertsEveryValueUnchanged)
 {
-    const CString longText('x', 10000);
+    // Neither may be cut on its way in: a text longer than four bytes for each of the 8190 characters that
+    // PostgreSQL declares for text, and a number whose shortest text has 25 characters.
+    const CString longText('x', 40000);
     Fill(m_rs,
          {{ftInt, "order"},
           {ftAsciiString, "My Col"},
@@ -25,7 +27,7 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
           {ftFloat, "digits"},
           {ftInt, "not in the table"}},
          {{"1", "O'Neil \\ ?; {d", "Grüße 😀", "0100FF", "2008-03-07 14:05:09", "1e-25", "1", longText,
-           "-1.2345678901234568e25"},
+           "-1.2345678901234567e-06"},
           {"2"},
           {"3", "ab", "c", "02", nullptr, nullptr, "0", "y"}});
     m_rs.SetRecordsetParam({.m_bulkRows = 2});
@@ -47,8 +49,12 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
         EXPECT_EQ(value("\"My Col\" || '|' || wide || '|' || length(wide)", 1), "O'Neil \\ ?; {d|Grüße 😀|7");
         EXPECT_EQ(value(bytes + " || '|' || at || '|' || " + flag, 1), "0100FF|2008-03-07 14:05:09|1");
         EXPECT_EQ(value("cast(tiny = 1e-25 as integer)", 1), "1");
-        EXPECT_EQ(value("length(long)", 1), "10000");
-        EXPECT_NEAR(std::stod(value("digits", 1)) / 1e25, -1.2345678901234568, 1e-14);
+        EXPECT_EQ(value("length(long)", 1), "40000");
+        const std::string digits = value("digits", 1);
+        EXPECT_NEAR(std::stod(digits) / -1.2345678901234567e-06, 1, 1e-14);
+        if (IsPostgres()) {
+            EXPECT_EQ(digits, "-0.0000012345678901234567");
+        }
         for (const char* field : {"\"My Col\"", "wide", "bytes", "at", "tiny", "long"})
             EXPECT_EQ(value(field, 2), "null") << field;
         EXPECT_EQ(value("\"My Col\" || wide || long || " + bytes + " || " + flag, 3), "abcy020");
@@ -57,17 +63,44 @@ TEST_P(BothDrivers, InsertsEveryValueUnchanged)
 
 TEST_P(BothDrivers, StatementsLeaveTheConversionOfTextsToTheServer)
 {
-    m_db.ExecSQL(CString("create table t (d timestamp, i integer, f ") + (IsPostgres() ? "boolean" : "bit") +
-                 ", e varchar(9) not null)");
-    Fill(m_rs, {{ftAsciiString, "d"}, {ftUnicodeString, "i"}, {ftAsciiString, "f"}, {ftAsciiString, "e"}},
-         {{"2008-03-07 14:05:09", "12", "1", ""}});
-    m_rs.BulkInsert(m_db, "t", bimSQL);
-    EXPECT_EQ(Ask("select d || '|' || (i + 1) || '|' || cast(f as integer) || '|' || length(e) from t"),
-              "2008-03-07 14:05:09|13|1|0");
+    // A number goes into a bit column as a text too, since PostgreSQL takes no number for a boolean.
+    const CString bit = IsPostgres() ? "boolean" : "bit";
+    m_db.ExecSQL("create table t (d timestamp, i integer, f " + bit + ", e varchar(9) not null, g " + bit +
+                 ")");
+    Fill(m_rs,
+         {{ftAsciiString, "d"},
+          {ftUnicodeString, "i"},
+          {ftAsciiString, "f"},
+          {ftAsciiString, "e"},
+          {ftInt, "g"}},
+         {{"2008-03-07 14:05:09", "12", "1", "", "1"}});
+    // The insert holds the connection's one unit while its statements run.
+    RequireFinished(CorvuThread::CThread::Start([&] { m_rs.BulkInsert(m_db, "t", bimSQL); }),
+                    "An insert by statements");
+    EXPECT_EQ(Ask("select d || '|' || (i + 1) || '|' || cast(f as integer) || '|' || length(e) || '|' || "
+                  "cast(g as integer) from t"),
+              "2008-03-07 14:05:09|13|1|0|1");
 }
 
 TEST_F(Postgres, DataCannotEndItsLiteralWhereABackslashEscapes)
 {
+    // A derived column may write its dates in a form of its own.
+    struct CDatesAsText : CRecordsetCv
+    {
+        struct CDateAsText : CColumn
+        {
+            CDateAsText(CRecordsetCv* owner, const char* text) : CColumn(owner), text(text) {}
+            CString GetString(int row) const override
+            {
+                return IsDate() ? CString(text) : CColumn::GetString(row);
+            }
+            const char* text;
+        };
+        explicit CDatesAsText(const char* text) : text(text) {}
+        std::unique_ptr<CColumn> CreateColumn() override { return std::make_unique<CDateAsText>(this, text); }
+        const char* text;
+    };
+
     // Each text would close its literal there, and the rest of the statement would drop the table.
     const struct
     {
@@ -78,16 +111,17 @@ TEST_F(Postgres, DataCannotEndItsLiteralWhereABackslashEscapes)
         {ftAsciiString, "varchar(40)", "\\'); drop table victim; --"},
         {ftUnicodeString, "varchar(40)", "\\'); drop table victim; --"},
         {ftAsciiString, "boolean", "\\' is not null); drop table victim; --"},
+        {ftDateTime, "varchar(40)", "\\'); drop table victim; --"},
     };
     m_db.ExecSQL("set standard_conforming_strings = off");
     for (const auto& [source, column, text] : cases) {
         SCOPED_TRACE(testing::Message() << "source type " << source << " into " << column);
-        m_rs.Close();
-        Fill(m_rs, {{source, "v"}}, {{text}});
+        CDatesAsText rs(text);
+        Fill(rs, {{source, "v"}}, {{source == ftDateTime ? "2008-03-07" : text}});
         m_db.ExecSQL("create table if not exists victim (n integer); drop table if exists t");
         m_db.ExecSQL(CString("create table t (v ") + column + ")");
 
-        const CString failure = ThrownText([&] { m_rs.BulkInsert(m_db, "t", bimSQL); });
+        const CString failure = ThrownText([&] { rs.BulkInsert(m_db, "t", bimSQL); });
         EXPECT_EQ(Ask("select count(*) from pg_tables where tablename = 'victim'"), "1");
         if (CString(column) == "boolean")
             EXPECT_THAT(failure.Str(), HasSubstr("invalid input syntax for type boolean"));

@@ -4,6 +4,7 @@
 
 #include "corvu/db/database_pool.h"
 #include "corvu/db/db_exception.h"
+#include "corvu/foundation/math/random.h"
 #include "corvu/foundation/text/string_buffer.h"
 #include "corvu/foundation/threads/thread.h"
 
@@ -44,7 +45,8 @@ TEST_P(BothDrivers, AStopRequestCancelsARunningQuery)
     while (m_db.IsAvailable() && !worker.IsFinished())
         std::this_thread::yield();
     EXPECT_FALSE(worker.WaitFor(100));
-    worker.Stop();
+    worker.StopNoWait();
+    RequireFinished(worker, "The stopped query");
 
     EXPECT_FALSE(m_rs.IsValid());
     m_rs.Open(m_db, "select 7 as n");
@@ -58,9 +60,13 @@ TEST_F(Sqlite, AStopRequestCancelsARunningFetch)
     Reopen();
     TDriverTap tap;
     tap.onFetch = [] { CThread::GetCurrent().StopNoWait(); };
-    EXPECT_THROW(m_rs.Open(m_db, "with recursive s(n) as (select 1 union all select n + 1 from s) "
-                                 "select n from s where n = 1"),
-                 CExcBreak);
+    RequireFinished(CThread::Start([&] {
+                        EXPECT_THROW(m_rs.Open(m_db,
+                                               "with recursive s(n) as (select 1 union all select n + 1 "
+                                               "from s) select n from s where n = 1"),
+                                     CExcBreak);
+                    }),
+                    "The stopped fetch");
 
     EXPECT_FALSE(m_rs.IsValid());
     EXPECT_EQ(Ask("select 7"), "7");
@@ -88,9 +94,15 @@ TEST_F(Sqlite, AnAsynchronousDriverIsPolledAndCancelledUntilItAgrees)
 
 TEST_F(Postgres, AQueryTimeoutEndsAStatement)
 {
+    // Without the time-out the statement would end after three seconds, without an error.
     m_db.SetQueryTimeout(1);
-    EXPECT_THAT([&] { m_db.ExecSQL("select pg_sleep(3600)"); },
-                ThrowsMessage<CDBException>(HasSubstr("timeout")));
+    std::string failure;
+    try {
+        m_db.ExecSQL("select pg_sleep(3)");
+    } catch (const CDBException& e) {
+        failure = e.what();
+    }
+    EXPECT_THAT(failure, HasSubstr("timeout"));
 }
 
 TEST_F(Sqlite, MessagesLoseTheirLeadingSourceTags)
@@ -172,6 +184,11 @@ TEST_P(BothDrivers, APoolHandsOutAFreeConnection)
         EXPECT_EQ(&pool.GetDB(), pool[1]);
         const CDatabaseCv::CLock busyToo(*pool[1], true);
         EXPECT_THAT(&pool.GetExclusiveDB(), AnyOf(pool[0], pool[1]));
+        // With none free, the pool draws one from a generator of its own, so the caller's draws stay as they
+        // were.
+        CorvuMath::TRandom::Get().SetSeed(7);
+        EXPECT_THAT(&pool.GetDB(), AnyOf(pool[0], pool[1]));
+        EXPECT_EQ(CorvuMath::TRandom::Get().GetSeed(), 7);
     }
 
     std::atomic<int> rows = 0;

@@ -2,6 +2,8 @@
 
 #include "tests/support/database/test_servers.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -71,6 +73,16 @@ void Fill(CRecordsetCv& recordset, const std::vector<CRecordsetDef::TColDef>& co
                 row.SetString(index, values[index], true);
         }
     }
+}
+
+void RequireFinished(const CorvuThread::CThread& worker, const char* what)
+{
+    constexpr int kPatience = 3000;
+    if (worker.WaitFor(kPatience))
+        return;
+    ADD_FAILURE() << what << " has not ended after " << kPatience << " ms";
+    std::fflush(stdout);
+    std::_Exit(EXIT_FAILURE);
 }
 
 void FillNumbers(CRecordsetCv& recordset, int count)

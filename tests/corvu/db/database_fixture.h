@@ -3,6 +3,7 @@
 #include "corvu/db/recordset_def.h"
 #include "corvu/db/row.h"
 #include "corvu/foundation/threads/progress.h"
+#include "corvu/foundation/threads/thread.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/thrown_text.h"
 
@@ -71,5 +72,9 @@ void Fill(CorvuDB::CRecordsetCv& recordset, const std::vector<CorvuDB::CRecordse
 
 /// Builds the integer column n with the values 1 to count.
 void FillNumbers(CorvuDB::CRecordsetCv& recordset, int count);
+
+/// Waits a few seconds for the worker to end. When it still runs, the test fails and the test program ends
+/// at once, so that a call that never returns fails plainly, whatever time-out the test runs under.
+void RequireFinished(const CorvuThread::CThread& worker, const char* what);
 
 } // namespace Testing

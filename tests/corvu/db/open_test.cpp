@@ -83,7 +83,13 @@ TEST_F(Postgres, AWideColumnHoldsTheUnitsThatItsSizeDeclares)
     // Such a column's size counts units of UTF-16; neither driver here reports one.
     m_db.ExecSQL("create table t (v varchar(600))");
     m_db.ExecSQL("insert into t values ('" + CString('x', 600) + "')");
-    for (const auto& [declared, kept] : {std::pair{10, 10}, {300, 300}, {510, 510}, {511, 511}, {600, 511}}) {
+    // A size beyond 32 bits is no size the field sizes allow, so the column binds the largest they do.
+    for (const auto& [declared, kept] : {std::pair<unsigned long, int>{10, 10},
+                                         {300, 300},
+                                         {510, 510},
+                                         {511, 511},
+                                         {600, 511},
+                                         {(1UL << 32) + 10, 511}}) {
         TDriverTap tap;
         tap.columnTypes["v"] = {SQL_WVARCHAR, declared};
         m_rs.Close();
@@ -106,6 +112,18 @@ TEST_F(Postgres, AWideColumnKeepsWholeUnitsUnderAnOddFieldSize)
     ASSERT_EQ(m_rs.GetRowCount(), 3);
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(m_rs.GetColumn(0).GetStringA(row), CString('x', 499)) << row;
+}
+
+TEST_F(Postgres, ABlockOfTheLargestFieldsFitsItsBuffer)
+{
+    // A block of 1024 elements of 2 MiB: more bytes than an int counts.
+    m_db.ExecSQL("create table t (u uuid)");
+    m_db.ExecSQL("insert into t select ('00000000-0000-0000-0000-' || lpad(n::text, 12, '0'))::uuid "
+                 "from generate_series(1, 3) as n");
+    m_rs.SetRecordsetParam({.m_maxFieldSize = 1 << 21});
+    m_rs.LoadTableData(m_db, "t");
+    ASSERT_EQ(m_rs.GetRowCount(), 3);
+    EXPECT_EQ(m_rs.GetColumn(0).GetString(2), "00000000-0000-0000-0000-000000000003");
 }
 
 TEST_F(Sqlite, NamesTheColumnsOfAResult)
