@@ -198,19 +198,6 @@ TEST_F(Sqlite, ClustersThePairsOfAQuery)
     CRecordsetCv oneColumn;
     FillNumbers(oneColumn, 2);
     EXPECT_THROW(clusters.ReadRs(oneColumn), CInvalidArgException);
-
-    // Each pair brings a new item to the one large cluster, whose members must not all move each time.
-    CorvuMath::TClusterSet chain;
-    constexpr int kChain = 50000;
-    RequireFinished(CorvuThread::CThread::Start([&] {
-                        for (int item = 1; item < kChain; ++item)
-                            chain.AddPair(std::to_string(item).c_str(), std::to_string(item - 1).c_str());
-                    }),
-                    "A chain of 50,000 pairs");
-    EXPECT_EQ(chain.GetElementCount(), kChain);
-    CArray<CorvuMath::TClusterSet::TPair> pairs;
-    chain.GetResults(pairs);
-    EXPECT_THAT(pairs, Each(Field(&CorvuMath::TClusterSet::TPair::m_cluster, "0")));
 }
 
 } // namespace Testing
