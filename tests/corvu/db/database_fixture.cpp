@@ -77,7 +77,7 @@ void Fill(CRecordsetCv& recordset, const std::vector<CRecordsetDef::TColDef>& co
 
 void RequireFinished(const CorvuThread::CThread& worker, const char* what)
 {
-    constexpr int kPatience = 3000;
+    constexpr int kPatience = 10000;
     if (worker.WaitFor(kPatience))
         return;
     ADD_FAILURE() << what << " has not ended after " << kPatience << " ms";

@@ -73,7 +73,7 @@ void Fill(CorvuDB::CRecordsetCv& recordset, const std::vector<CorvuDB::CRecordse
 /// Builds the integer column n with the values 1 to count.
 void FillNumbers(CorvuDB::CRecordsetCv& recordset, int count);
 
-/// Waits a few seconds for the worker to end. When it still runs, the test fails and the test program ends
+/// Waits ten seconds for the worker to end. When it still runs, the test fails and the test program ends
 /// at once, so that a call that never returns fails plainly, whatever time-out the test runs under.
 void RequireFinished(const CorvuThread::CThread& worker, const char* what);
 
