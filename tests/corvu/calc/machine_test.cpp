@@ -108,6 +108,10 @@ TEST(Operations, ThoseThatNoSyntaxReaches)
     EXPECT_EQ(Apply(&TCalcData::AssignPowerF, {TCalcData::CreateRef(variable), 2}), "9");
     EXPECT_EQ(variable.Get<double>(), 9);
     EXPECT_EQ(Apply(&TCalcData::PowerF, {4, 0.5}), "2");
+    // Called outside a run too, an array that cannot be had ends with the script's message.
+    COleVariant array;
+    EXPECT_EQ(Apply(&TCalcData::InitializeA, {TCalcData::CreateRefToVar(array), 1 << 30, 1.5}),
+              "Out of memory");
     EXPECT_EQ(Apply(&TCalcData::StringPercentF, {0.125}), "12.5%");
     EXPECT_EQ(Apply(&TCalcData::StringI, {-12}), "-12");
     EXPECT_EQ(Apply(&TCalcData::StringI, {255, "é%%%-+6.4d|"}), "é%+0255 |");
