@@ -2,6 +2,11 @@
 
 #include "corvu/foundation/threads/thread.h"
 
+#include <pthread.h>
+
+#include <ctime>
+#include <latch>
+#include <memory>
 #include <random>
 
 namespace {
@@ -17,22 +22,37 @@ std::string Repeated(const std::string& piece, int count)
     return text;
 }
 
-/// Runs the program on a library thread, which is stopped when the program has not ended soon. A run may end
-/// in a result, a message (the stop's too), and leaves a clean stack.
-void RunOrStop(const TCalculator& program, const std::string& source)
+/// Runs the program on a library thread, which is stopped once it has computed for 50 ms, however busy the
+/// machine is. A run may end in a result or a message (the stop's too); one that ends leaves a clean stack.
+/// Returns false where the run goes on after the stop, with a copy of the program of its own.
+bool RunOrStop(const TCalculator& program, const std::string& source)
 {
-    const auto thread = CorvuThread::CThread::Start([&] {
-        TRecorder data;
-        TCalcStack stack;
-        try {
-            program.Calculate(data, stack);
-            EXPECT_EQ(stack.GetHeight(), 1) << source;
-        } catch (const Corvu::CExcMessage&) {
-        } catch (const CInvalidArgException&) {
+    clockid_t clock{};
+    std::latch started(1);
+    const auto thread = CorvuThread::CThread::Start(
+        [&clock, &started, run = std::make_shared<std::pair<TCalculator, std::string>>(program, source)] {
+            pthread_getcpuclockid(pthread_self(), &clock);
+            started.count_down();
+            TRecorder data;
+            TCalcStack stack;
+            try {
+                run->first.Calculate(data, stack);
+                EXPECT_EQ(stack.GetHeight(), 1) << run->second;
+            } catch (const Corvu::CExcMessage&) {
+            } catch (const CInvalidArgException&) {
+            }
+        });
+    started.wait();
+    constexpr long kComputingNs = 50'000'000;
+    while (!thread.WaitFor(5)) {
+        // A thread that has just ended has no clock any more, and the next wait sees the end.
+        timespec used{};
+        if (clock_gettime(clock, &used) == 0 && used.tv_sec * 1'000'000'000L + used.tv_nsec >= kComputingNs) {
+            thread.StopNoWait();
+            return thread.WaitFor(5000);
         }
-    });
-    if (!thread.WaitFor(50))
-        thread.Stop();
+    }
+    return true;
 }
 
 TEST(CompileErrors, PointAtTheCurrentLexem)
@@ -109,7 +129,7 @@ TEST(CompileErrors, ADamagedProgramRunsOrGivesAPlacedMessage)
 {
     const std::string program =
         R"(float f(int &a, string v[]) { do { switch (a) { case 1: break; default: return 1.5e1; } }
-        while (a-- > 0 && v[0] != "\x41"); } /* c */ string w[2] = {"a"}; for (int i; i < 2 ? true : false; ++i) f(i, w);)";
+        while (a++ > 0 && v[0] != "\x41"); } /* c */ string w[2] = {"a"}; for (int i; i < 2 ? true : false; ++i) f(i, w);)";
     const TCompiler compiler;
     std::minstd_rand random(1);
     for (int round = 0; round < 500; ++round) {
@@ -119,8 +139,9 @@ TEST(CompileErrors, ADamagedProgramRunsOrGivesAPlacedMessage)
         TCalculator commands;
         const std::string failure = FailureOf([&] { compiler.CompileCode(source.c_str(), commands); });
         EXPECT_TRUE(failure.empty() || failure.starts_with("Line ")) << source;
-        if (failure.empty())
-            RunOrStop(commands, source);
+        if (failure.empty()) {
+            ASSERT_TRUE(RunOrStop(commands, source)) << "the run went on after its stop: " << source;
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include "platform/text_codec.h"
 #include "tests/corvu/calc/scripts.h"
 
+#include <vector>
+
 namespace {
 
 using namespace CorvuCalc;
@@ -130,8 +132,8 @@ TEST(Embedding, TheTablesCanBeChanged)
     EXPECT_EQ(compiler.GetLevels(), std::pair(14, 14));
 }
 
-/// Notes each check that the operations ask for, and refuses to assign 13 or to change a variable that
-/// holds 13.
+/// Notes each check that the operations ask for, and refuses to assign 13, as a number or a text, or to
+/// change a variable that holds it.
 class TChecker : public TRecorder
 {
 public:
@@ -145,7 +147,7 @@ protected:
     {
         Note("assign", count);
         for (const COleVariant& operand : {args[0], args[1]}) {
-            if (GetT(operand) == VT_I4 && GetI(operand) == 13)
+            if (operand.ToText().View() == u"13")
                 Corvu::ThrowMessage("13 is refused");
         }
     }
@@ -164,10 +166,18 @@ TEST(Embedding, ADerivedDataChecksTheOperandsOfOperations)
     const TCompiler compiler;
     for (const auto& [source, checks] : std::initializer_list<TScriptCase>{
              {"1 + 2 + 3; true & false; \"a\" + \"b\"; max(1.5, 2);", "many 3|many 2|many 2|many 2"},
+             {"true | false; true ^ false; 6 & 3; 6 | 3; 6 ^ 3; 2 * 3; max(3, 4); min(3, 1, 2); 1.5 + 2; "
+              "1.5 * 2; min(0.5, 1);",
+              "many 2|many 2|many 2|many 2|many 2|many 2|many 2|many 3|many 2|many 2|many 2"},
              {"7.0 / 2 - 1; 7.5 % 2;", "float 2|float 2|float 2"},
              {"7 / 2 - 1; -1.5 * 1 < 2; sqrt(4.0);", "many 2"},
              {"int v[3] = {4}; string s[2];", "array 3|array 3"},
              {"float f; f = 2; f += 1; int i; ++i; i <<= 1; bool b; b |= true;",
+              "assign 2|assign 2|assign 2|assign 2|assign 2"},
+             {"bool b; b = true; b &= true; b ^= false; int i; i = 1; i &= 3; i |= 4; i ^= 1; i >>= 1; i /= "
+              "2; "
+              "i %= 5; float f; f -= 1; f *= 2; f /= 4; f %= 3; string s; s = \"a\";",
+              "assign 2|assign 2|assign 2|assign 2|assign 2|assign 2|assign 2|assign 2|assign 2|assign 2|"
               "assign 2|assign 2|assign 2|assign 2|assign 2"},
              // Every change of a variable is checked, but not its definition.
              {"int i = 13; float f = 13; string s = \"13\"; bool b = true;", ""},
@@ -181,16 +191,36 @@ TEST(Embedding, ADerivedDataChecksTheOperandsOfOperations)
         EXPECT_EQ(data.GetChecks(), checks) << source;
     }
 
+    // Two operations that no syntax reaches.
+    TChecker direct;
+    COleVariant thirteen = 13.0;
+    const COleVariant power[] = {4.0, 0.5}, assignPower[] = {TCalcData::CreateRef(thirteen), 2};
+    (direct.*&TCalcData::PowerF)(power, 2);
+    EXPECT_EQ(FailureOf([&] { (direct.*&TCalcData::AssignPowerF)(assignPower, 2); }), "13 is refused");
+    EXPECT_EQ(direct.GetChecks(), "float 2|assign 2");
+    EXPECT_EQ(thirteen.Get<double>(), 13);
+
     // A check that throws stops the operation before it changes the variable.
-    for (const auto& [source, kept] : std::initializer_list<std::pair<const char*, int>>{
-             {"int x = 1; x += 13;", 1}, {"int x = 13; x++;", 13}, {"int x = 13; x--;", 13}}) {
+    std::vector<std::pair<std::string, const char*>> changes = {
+        {"int x = 13; x++;", "13"},
+        {"int x = 13; x--;", "13"},
+        {"string x = \"1\"; x = \"13\";", "1"},
+        {"string x = \"1\"; x += \"13\";", "1"},
+        {"string x = \"1\"; extract(x, \"13\");", "1"},
+    };
+    for (const char* change : {"=", "&=", "|=", "^=", "<<=", ">>=", "+=", "-=", "*=", "/=", "%="})
+        changes.emplace_back(std::string("int x = 20; x ") + change + " 13;", "20");
+    for (const char* change : {"=", "+=", "-=", "*=", "/=", "%="})
+        changes.emplace_back(std::string("float x = 20; x ") + change + " 13;", "20");
+    for (const auto& [source, kept] : changes) {
         TIDManager scope(nullptr, true);
         TCalculator program;
-        compiler.CompileCode(source, program, &scope);
+        compiler.CompileCode(source.c_str(), program, &scope);
         TChecker data;
         TCalcStack stack;
         EXPECT_EQ(FailureOf([&] { program.Calculate(data, stack); }), "13 is refused") << source;
-        EXPECT_EQ(stack.m_arGlobals[scope.GetVarDef("X")->m_nIndex].Get<int>(), kept) << source;
+        EXPECT_EQ(stack.m_arGlobals[scope.GetVarDef("X")->m_nIndex].ToText().ToNarrow().Str(), kept)
+            << source;
     }
 }
 

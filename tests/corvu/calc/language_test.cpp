@@ -1,3 +1,4 @@
+#include "corvu/calc/variant_array.h"
 #include "tests/corvu/calc/scripts.h"
 #include "tests/support/comma_locale.h"
 
@@ -190,6 +191,10 @@ TEST(Language, ArithmeticWithoutAnAnswer)
 
 TEST(Language, RunawayScriptsRunOutOfMemory)
 {
+    // The stack stops at its bound, before the recursion below could take the machine's memory.
+    Corvu::COleVariantArray stack;
+    stack.SetSize(Corvu::COleVariantArray::kMaxSize);
+    ASSERT_EQ(FailureOf([&] { stack.Add(0); }), "Out of memory");
     ExpectOutcomes({
         {"int f() { return f(); } f();", "Out of memory"},
         {"float v[2147483647];", "Out of memory"},

@@ -3,6 +3,7 @@
 #include "tests/corvu/calc/scripts.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -87,19 +88,20 @@ TEST(Machine, RefusesCommandsThatTheStackCannotServe)
 
 TEST(Machine, AnEndlessLoopEndsWhenItsThreadIsStopped)
 {
-    TCalculator program;
-    TCompiler().CompileCode("while (true) {}", program);
-    CString message;
-    const auto thread = CorvuThread::CThread::Start([&] {
+    // Shared with the thread, which a machine that never met the request would leave running.
+    const auto run = std::make_shared<std::pair<TCalculator, CString>>();
+    TCompiler().CompileCode("while (true) {}", run->first);
+    const auto thread = CorvuThread::CThread::Start([run] {
         try {
             TCalcData data;
-            program.Calculate(data);
+            run->first.Calculate(data);
         } catch (const CorvuThread::CExcBreak& exception) {
-            message = exception.GetMessage();
+            run->second = exception.GetMessage();
         }
     });
-    thread.Stop("enough");
-    EXPECT_EQ(message, "enough");
+    thread.StopNoWait("enough");
+    ASSERT_TRUE(thread.WaitFor(5000)) << "the loop ran on";
+    EXPECT_EQ(run->second, "enough");
 }
 
 TEST(Operations, ThoseThatNoSyntaxReaches)
@@ -108,6 +110,10 @@ TEST(Operations, ThoseThatNoSyntaxReaches)
     EXPECT_EQ(Apply(&TCalcData::AssignPowerF, {TCalcData::CreateRef(variable), 2}), "9");
     EXPECT_EQ(variable.Get<double>(), 9);
     EXPECT_EQ(Apply(&TCalcData::PowerF, {4, 0.5}), "2");
+    // Called outside a run too, an array that cannot be had ends with the script's message.
+    COleVariant array;
+    EXPECT_EQ(Apply(&TCalcData::InitializeA, {TCalcData::CreateRefToVar(array), 1 << 30, 1.5}),
+              "Out of memory");
     EXPECT_EQ(Apply(&TCalcData::StringPercentF, {0.125}), "12.5%");
     EXPECT_EQ(Apply(&TCalcData::StringI, {-12}), "-12");
     EXPECT_EQ(Apply(&TCalcData::StringI, {255, "é%%%-+6.4d|"}), "é%+0255 |");

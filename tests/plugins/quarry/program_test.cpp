@@ -3,6 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <set>
+
 namespace {
 
 using namespace Testing;
@@ -104,6 +109,55 @@ TEST_F(QuarryProgram, ReportsTheWorkbenchsValueOnExtremeData)
     }
 }
 
+/// Keeps, in the kernel's queue for a folder, every change made to one of its files under that file's own
+/// name, from its start until it is read, whatever the timing of the writer.
+class TChangesByName
+{
+public:
+    TChangesByName(const std::filesystem::path& folder, std::string name)
+        : m_queue(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(std::move(name))
+    {
+        EXPECT_GE(
+            inotify_add_watch(m_queue, folder.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO),
+            0);
+    }
+    ~TChangesByName() { close(m_queue); }
+    TChangesByName(const TChangesByName&) = delete;
+    TChangesByName& operator=(const TChangesByName&) = delete;
+
+    /// The kinds of change so far: "created", "written", "closed after writing", "renamed onto", and
+    /// "changes lost" where the queue ran over.
+    std::set<std::string> Kinds() const
+    {
+        std::set<std::string> kinds;
+        alignas(inotify_event) char buffer[65536];
+        for (ssize_t size; (size = read(m_queue, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + size;) {
+                const auto& event = *reinterpret_cast<const inotify_event*>(at);
+                at += sizeof(inotify_event) + event.len;
+                if ((event.mask & IN_Q_OVERFLOW) != 0)
+                    kinds.insert("changes lost");
+                if (event.len == 0 || event.name != m_name)
+                    continue;
+                for (const auto& [mask, kind] :
+                     {std::pair(IN_CREATE, "created"), std::pair(IN_MODIFY, "written"),
+                      std::pair(IN_CLOSE_WRITE, "closed after writing"),
+                      std::pair(IN_MOVED_TO, "renamed onto")}) {
+                    if ((event.mask & mask) != 0)
+                        kinds.insert(kind);
+                }
+            }
+        }
+        return kinds;
+    }
+
+private:
+    int m_queue;
+    std::string m_name;
+};
+
+// A kill may come at any moment, so `_user.seq` must only ever be replaced whole: the folder's own record of
+// changes must show it renamed onto and never written under its name, wherever the kill lands.
 TEST_F(QuarryProgram, LeavesACompleteScheduleWheneverItIsKilled)
 {
     const TShop shop = RandomShop({.jobs = 30, .workcenters = 10, .maxTime = 99});
@@ -112,9 +166,11 @@ TEST_F(QuarryProgram, LeavesACompleteScheduleWheneverItIsKilled)
         sleep "$1"; kill -9 $!; wait $!)";
     for (const char* delay : {"0", "0.003", "0.007", "0.015", "0.03", "0.06"}) {
         WriteExchangeFiles(shop, kObjectiveWeightedTardiness, m_folder.Path());
+        const TChangesByName changes(m_folder.Path(), "_user.seq");
         const TProgramResult run =
             RunProgram({"/bin/sh", "-c", script, ProgramPath("Quarry"), delay}, m_folder.Path());
         EXPECT_EQ(run.exitCode, 128 + 9) << run.output;
+        EXPECT_EQ(changes.Kinds(), std::set<std::string>{"renamed onto"});
         const TSolverResult result = ReadResult(shop, m_folder.Path());
         EXPECT_TRUE(result.IsValid()) << result.errors;
     }
