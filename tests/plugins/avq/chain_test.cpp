@@ -59,6 +59,12 @@ TEST_F(AvqChain, TakesDueDateZeroForNone)
     EXPECT_THAT(output, HasSubstr("Machines: 3\nBottleneck machine = 3 , makespan = 18 \n "));
     EXPECT_THAT(output, HasSubstr("Makespan=18, Max Lateness=0\n"));
     EXPECT_THAT(output, HasSubstr("Feasible problems VQD_GLS1 = 1 \n"));
+
+    // Where some jobs have no due date, the others' due-date tails reckon from the latest real due date.
+    shop = RandomShop({.seed = 9, .jobs = 7, .workcenters = 3});
+    for (std::size_t job = 0; job < shop.jobs.size(); job += 3)
+        shop.jobs[job].due = 0;
+    EXPECT_THAT(Solve(shop), HasSubstr("Makespan=83, Max Lateness=11\n"));
 }
 
 TEST_F(AvqChain, BeatsTheRulesAndRepeatsItself)
