@@ -1,19 +1,16 @@
 #include "plugins/a2orvik/program.h"
 #include "plugins/avq/program.h"
 #include "plugins/orvik2a/program.h"
+#include "tests/support/finished_within.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
 
-#include <chrono>
 #include <csignal>
 #include <functional>
-#include <future>
-#include <iostream>
 #include <sstream>
-#include <thread>
 #include <tuple>
 
 namespace {
@@ -29,18 +26,9 @@ std::string Repeated(const std::string& text, int count)
     return all;
 }
 
-/// Hands back the exit code of a converter's or the solver's run. A run that has not ended within five
-/// seconds ends the test program with a message, so that a reader that never ends fails at once.
 int Finished(const std::function<int()>& run)
 {
-    std::packaged_task<int()> task(run);
-    std::future<int> exitCode = task.get_future();
-    std::thread(std::move(task)).detach();
-    if (exitCode.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-        std::cerr << "The run has not ended within 5 s.\n";
-        std::_Exit(1);
-    }
-    return exitCode.get();
+    return Testing::FinishedWithin(5, run);
 }
 
 /// While it lives, no file of the test program may grow beyond the given size, as on a disk that is full.
