@@ -102,6 +102,10 @@ TEST_F(Program, SolvesSmallShops)
          kObjectiveWeightedFlowTime, 3'999'600},
         {"unused workcenters", Shop({Parallel(2), Parallel(2)}, {Job({{2, 4}}), Job({{2, 1}})}),
          kObjectiveMakespan, 5},
+        {"times beyond 999999",
+         Shop({Parallel(2)}, {Job({{0, 3}}, 2'000'000, 2'000'003), Job({{0, 3}}, 2'000'000, 2'000'004),
+                              Job({{0, 2}}, 2'000'000, 2'000'002), Job({{0, 4}}, 2'000'000, 2'000'005)}),
+         kObjectiveMaxTardiness, 2},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
