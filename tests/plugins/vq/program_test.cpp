@@ -106,6 +106,10 @@ TEST_F(Program, SolvesSmallShops)
          Shop({Parallel(2)}, {Job({{0, 3}}, 2'000'000, 2'000'003), Job({{0, 3}}, 2'000'000, 2'000'004),
                               Job({{0, 2}}, 2'000'000, 2'000'002), Job({{0, 4}}, 2'000'000, 2'000'005)}),
          kObjectiveMaxTardiness, 2},
+        {"a first measure of 999999",
+         Shop({Parallel(2)}, {Job({{0, 3}}, 999'992), Job({{0, 3}}, 999'992), Job({{0, 2}}, 999'992),
+                              Job({{0, 2}}, 999'992), Job({{0, 2}}, 999'992)}),
+         kObjectiveMakespan, 999'998},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
