@@ -114,6 +114,7 @@ TEST_F(QuarryProgram, ReportsTheWorkbenchsValueOnExtremeData)
         twoMachines.jobs.push_back({0, 0, 9999, {{job % 2, 9000 + job}}});
     EXPECT_EQ(LastValue(Solve(twoMachines, kObjectiveWeightedTardiness, 0)), 2700679905);
     EXPECT_EQ(m_result.Value(kObjectiveWeightedTardiness), 2700679905);
+    EXPECT_EQ(LastValue(Solve(twoMachines, kObjectiveWeightedFlowTime, 0)), 2700679905);
 }
 
 /// Keeps, in the kernel's queue for a folder, every change made to one of its files under that file's own
