@@ -26,7 +26,7 @@ protected:
         WriteExchangeFiles(shop, kObjectiveMaxTardiness, m_folder.Path());
         const TProgramResult run = RunChain();
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_THAT(run.output, Not(ContainsRegex("Error|Cycle|More r|Problem \n")));
+        EXPECT_THAT(run.output, Not(ContainsRegex("Error|Cycle|More r|Problem \n|No successor")));
         m_result = ReadResult(shop, m_folder.Path());
         EXPECT_TRUE(m_result.IsValid()) << m_result.errors;
         return run.output;
@@ -159,6 +159,21 @@ TEST_F(AvqChain, CopesWithReleaseDatesMixedDueDatesAndZeroTimes)
 
     EXPECT_THAT(Solve({.jobs = {{0, 0, 1, {{0, 0}, {1, 0}}}, {0, 0, 1, {{1, 0}, {0, 0}}}}}),
                 HasSubstr("Makespan=0,"));
+
+    // Times near the limit, where the values of the tree search pass 2^31 - 1.
+    TShop large = RandomShop({.seed = 36, .jobs = 5, .workcenters = 2, .maxTime = 9});
+    int total = 0;
+    for (const TShopJob& job : large.jobs) {
+        for (const TShopOperation& operation : job.route)
+            total += operation.time;
+    }
+    const int scale = 2'000'000'000 / total;
+    for (TShopJob& job : large.jobs) {
+        job.due = job.due * scale + 1;
+        for (TShopOperation& operation : job.route)
+            operation.time *= scale;
+    }
+    EXPECT_THAT(Solve(large), HasSubstr("Makespan=1611111095, Max Lateness=666666659\n"));
 }
 
 TEST_F(AvqChain, DeliversNothingFromTheFilesOfAnEarlierRun)
