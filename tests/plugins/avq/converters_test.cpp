@@ -28,7 +28,7 @@ std::string Repeated(const std::string& text, int count)
 
 int Finished(const std::function<int()>& run)
 {
-    return Testing::FinishedWithin(5, run);
+    return Testing::FinishedWithin(4, run);
 }
 
 /// While it lives, no file of the test program may grow beyond the given size, as on a disk that is full.

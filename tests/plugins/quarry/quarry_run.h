@@ -35,7 +35,7 @@ protected:
         CorvuMath::TRandom random(m_seed);
         std::chrono::steady_clock::time_point now;
         // A search that never ends, such as a descent that takes equal values, fails at once.
-        EXPECT_EQ(FinishedWithin(5,
+        EXPECT_EQ(FinishedWithin(4,
                                  [&] {
                                      return Quarry::Run(
                                          arguments, m_folder.Path(),
