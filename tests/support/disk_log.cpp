@@ -28,8 +28,9 @@ struct TWatch
     std::mutex mutex;
     std::filesystem::path folder; ///< empty while nobody watches
     std::vector<TCall> calls;
-    int refusal = 0;      ///< the error of an open of the folder for reading, or 0
-    int flushRefusal = 0; ///< the error of a flush of the folder, or 0
+    int refusal = 0;          ///< the error of an open of the folder for reading, or 0
+    int flushRefusal = 0;     ///< the error of a flush of the folder, or 0
+    int fileFlushRefusal = 0; ///< the error of a flush of a file in the folder, or 0
 };
 
 TWatch& Watch()
@@ -68,7 +69,9 @@ int NoteFlush(int descriptor)
                            .inode = status.st_ino,
                            .links = status.st_nlink,
                            .renamedTo = {}});
-    return S_ISDIR(status.st_mode) && status.st_ino == InodeAt(watch.folder.c_str()) ? watch.flushRefusal : 0;
+    if (!S_ISDIR(status.st_mode))
+        return watch.fileFlushRefusal;
+    return status.st_ino == InodeAt(watch.folder.c_str()) ? watch.flushRefusal : 0;
 }
 
 void NoteRename(const char* from, const char* to)
@@ -114,6 +117,7 @@ TDiskLog::TDiskLog(const std::filesystem::path& folder)
     watch.calls.clear();
     watch.refusal = 0;
     watch.flushRefusal = 0;
+    watch.fileFlushRefusal = 0;
 }
 
 TDiskLog::~TDiskLog()
@@ -123,6 +127,7 @@ TDiskLog::~TDiskLog()
     watch.folder.clear();
     watch.refusal = 0;
     watch.flushRefusal = 0;
+    watch.fileFlushRefusal = 0;
 }
 
 void TDiskLog::RefuseFolderOpen(int error)
@@ -137,6 +142,13 @@ void TDiskLog::RefuseFolderFlush(int error)
     TWatch& watch = Watch();
     const std::lock_guard lock(watch.mutex);
     watch.flushRefusal = error;
+}
+
+void TDiskLog::RefuseFileFlush(int error)
+{
+    TWatch& watch = Watch();
+    const std::lock_guard lock(watch.mutex);
+    watch.fileFlushRefusal = error;
 }
 
 std::string TDiskLog::Describe(const std::filesystem::path& target) const

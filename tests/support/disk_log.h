@@ -29,6 +29,10 @@ public:
     /// Makes each later flush of the folder itself fail with the error, as a failing disk fails it with EIO,
     /// or a file system that has nothing to flush for a folder with EINVAL.
     void RefuseFolderFlush(int error);
+
+    /// Makes each later flush of a file in the folder fail with the error, as a failing disk fails it with
+    /// EIO.
+    void RefuseFileFlush(int error);
 };
 
 } // namespace Testing

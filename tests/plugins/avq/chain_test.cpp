@@ -26,7 +26,7 @@ protected:
         WriteExchangeFiles(shop, kObjectiveMaxTardiness, m_folder.Path());
         const TProgramResult run = RunChain();
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_THAT(run.output, Not(ContainsRegex("Error|Cycle|More r|Problem \n")));
+        EXPECT_THAT(run.output, Not(ContainsRegex("Error|Cycle|More r|Problem \n|No successor")));
         m_result = ReadResult(shop, m_folder.Path());
         EXPECT_TRUE(m_result.IsValid()) << m_result.errors;
         return run.output;
@@ -59,6 +59,12 @@ TEST_F(AvqChain, TakesDueDateZeroForNone)
     EXPECT_THAT(output, HasSubstr("Machines: 3\nBottleneck machine = 3 , makespan = 18 \n "));
     EXPECT_THAT(output, HasSubstr("Makespan=18, Max Lateness=0\n"));
     EXPECT_THAT(output, HasSubstr("Feasible problems VQD_GLS1 = 1 \n"));
+
+    // Where some jobs have no due date, the others' due-date tails reckon from the latest real due date.
+    shop = RandomShop({.seed = 9, .jobs = 7, .workcenters = 3});
+    for (std::size_t job = 0; job < shop.jobs.size(); job += 3)
+        shop.jobs[job].due = 0;
+    EXPECT_THAT(Solve(shop), HasSubstr("Makespan=83, Max Lateness=11\n"));
 }
 
 TEST_F(AvqChain, BeatsTheRulesAndRepeatsItself)
@@ -153,6 +159,21 @@ TEST_F(AvqChain, CopesWithReleaseDatesMixedDueDatesAndZeroTimes)
 
     EXPECT_THAT(Solve({.jobs = {{0, 0, 1, {{0, 0}, {1, 0}}}, {0, 0, 1, {{1, 0}, {0, 0}}}}}),
                 HasSubstr("Makespan=0,"));
+
+    // Times near the limit, where the values of the tree search pass 2^31 - 1.
+    TShop large = RandomShop({.seed = 36, .jobs = 5, .workcenters = 2, .maxTime = 9});
+    int total = 0;
+    for (const TShopJob& job : large.jobs) {
+        for (const TShopOperation& operation : job.route)
+            total += operation.time;
+    }
+    const int scale = 2'000'000'000 / total;
+    for (TShopJob& job : large.jobs) {
+        job.due = job.due * scale + 1;
+        for (TShopOperation& operation : job.route)
+            operation.time *= scale;
+    }
+    EXPECT_THAT(Solve(large), HasSubstr("Makespan=1611111095, Max Lateness=666666659\n"));
 }
 
 TEST_F(AvqChain, DeliversNothingFromTheFilesOfAnEarlierRun)

@@ -1,11 +1,17 @@
 #include "plugins/a2orvik/program.h"
 #include "plugins/avq/program.h"
 #include "plugins/orvik2a/program.h"
+#include "tests/support/finished_within.h"
 #include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -20,11 +26,50 @@ std::string Repeated(const std::string& text, int count)
     return all;
 }
 
+int Finished(const std::function<int()>& run)
+{
+    return Testing::FinishedWithin(4, run);
+}
+
+/// While it lives, no file of the test program may grow beyond the given size, as on a disk that is full.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int);
+};
+
 class ChainFiles : public testing::Test
 {
 protected:
-    int ToNumbers() { return Orvik2A::Run({"shop"}, m_folder.Path(), m_console); }
-    int ToNames() { return A2Orvik::Run({"shop"}, m_folder.Path(), m_console); }
+    int ToNumbers()
+    {
+        return Finished([&] { return Orvik2A::Run({"shop"}, m_folder.Path(), m_console); });
+    }
+    int ToNames()
+    {
+        return Finished([&] { return A2Orvik::Run({"shop"}, m_folder.Path(), m_console); });
+    }
+    int RunAvq()
+    {
+        return Finished([&] { return Avq::Run(m_folder.Path(), m_console); });
+    }
 
     void ExpectFailure(int exitCode, const char* message)
     {
@@ -64,7 +109,7 @@ TEST_F(ChainFiles, NumbersMayCarryOnePlusSign)
     EXPECT_EQ(m_folder.Read("data.in"), "1   9999 9999 9999 9999 9999 9999 9999 9999\n1\n1\n1\t4\t5\t30\n");
 
     m_folder.Write("data.in", "+1 " + Repeated(" 9999", 8) + " +1 +1  +1 +4 +5 +30");
-    ASSERT_EQ(Avq::Run(m_folder.Path(), m_console), 0) << m_console.str();
+    ASSERT_EQ(RunAvq(), 0) << m_console.str();
     EXPECT_EQ(m_folder.Read("data.out"), "1 1\n1\n");
     m_console.str({});
 
@@ -105,14 +150,18 @@ TEST_F(ChainFiles, Orvik2ARefusesBadInput)
         EXPECT_FALSE(m_folder.Has("data.in"));
     }
 
-    m_folder.Write("shop.job", "Shop: Job\nJob: A Oper: M;1");
-    m_folder.Write("data.j/in the way", "");
-    ExpectFailure(ToNumbers(), "Cannot write data.j");
+    for (const std::string name : {"data.in", "data.j", "data.m"}) {
+        const Testing::TScratchFolder folder;
+        folder.Write("shop.job", "Shop: Job\nJob: A Oper: M;1");
+        folder.Write(name + "/in the way", "");
+        ExpectFailure(Finished([&] { return Orvik2A::Run({"shop"}, folder.Path(), m_console); }),
+                      ("Cannot write " + name).c_str());
+    }
 }
 
 TEST_F(ChainFiles, AvqRefusesBadInputAndEmptiesItsOutput)
 {
-    ExpectFailure(Avq::Run(m_folder.Path(), m_console), "DATA.IN not found");
+    ExpectFailure(RunAvq(), "DATA.IN not found");
 
     const std::string unused = Repeated(" 9999", 8);
     const TBadFile cases[] = {
@@ -127,15 +176,23 @@ TEST_F(ChainFiles, AvqRefusesBadInputAndEmptiesItsOutput)
     for (const auto& [instance, message] : cases) {
         m_folder.Write("data.in", instance);
         m_folder.Write("data.out", "1 1\n1\n");
-        ExpectFailure(Avq::Run(m_folder.Path(), m_console), message);
+        ExpectFailure(RunAvq(), message);
         EXPECT_EQ(m_folder.Read("data.out"), "");
     }
+
+    // A schedule that cannot be written is reported, also where emptying the file beforehand succeeded.
+    m_folder.Write("data.in", "1" + unused + " 1 1  1 4 0 9");
+    {
+        const TFileSizeLimit limit(3);
+        ExpectFailure(RunAvq(), "Cannot write data.out");
+    }
+    EXPECT_EQ(m_folder.Read("data.out"), "");
 }
 
 TEST_F(ChainFiles, AvqListsAMachineWithoutOperations)
 {
     m_folder.Write("data.in", "2" + Repeated(" 9999", 8) + " 2 1 1  2 5 0 9  2 3 0 4");
-    ASSERT_EQ(Avq::Run(m_folder.Path(), m_console), 0);
+    ASSERT_EQ(RunAvq(), 0);
     EXPECT_EQ(m_folder.Read("data.out"), "1 0\n2 2\n2\n1\n");
 }
 
@@ -163,12 +220,32 @@ TEST_F(ChainFiles, A2OrvikWritesNothingFromBadInput)
         {"3 0\n", "machine code 3 is out of range"},
         {"1 1\n0\n2 0\n", "job code 0 is out of range"},
         {"1 0\n1 0\n", "listed twice"},
+        {"1 0\n2 0\n1\n", "there is more after the last machine"},
     };
     for (const auto& [schedule, message] : cases) {
         m_folder.Write("data.out", schedule);
         ExpectFailure(ToNames(), message);
     }
     EXPECT_FALSE(m_folder.Has("shop.seq"));
+
+    m_folder.Write("data.out", "1 0\n2 0\n");
+    const std::tuple<const char*, std::string, const char*> mappings[] = {
+        {"data.m", "Saw 1\nTenLetters 2\n", "the limit is 9"},
+        {"data.m", Repeated("Saw 1\n", 51), "Too many machines: the limit is 50"},
+        {"data.j", Repeated("Desk 1\n", 101), "Too many jobs: the limit is 100"},
+    };
+    for (const auto& [name, labels, message] : mappings) {
+        WriteMappings();
+        m_folder.Write(name, "Label \t Code\n" + labels);
+        ExpectFailure(ToNames(), message);
+    }
+    EXPECT_FALSE(m_folder.Has("shop.seq"));
+
+    WriteMappings();
+    ExpectFailure(A2Orvik::Run({}, m_folder.Path(), m_console), "Wrong number of parameters!\n");
+    ExpectFailure(A2Orvik::Run({std::string(48, 'x')}, m_folder.Path(), m_console), "the limit is 47");
+    m_folder.Write("shop.seq/in the way", "");
+    ExpectFailure(ToNames(), "Cannot write shop.seq");
 }
 
 } // namespace

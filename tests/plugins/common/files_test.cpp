@@ -56,6 +56,12 @@ TEST(PluginWholeFile, ReplacesAFileOrLeavesItAsItWas)
     EXPECT_FALSE(ReplaceFile(folder.PathOf("in the way"), "new"));
     EXPECT_FALSE(ReplaceFile(folder.PathOf("no folder/result"), "new"));
     EXPECT_TRUE(folder.Has("in the way/file"));
+    {
+        Testing::TDiskLog disk(folder.Path());
+        disk.RefuseFileFlush(EIO);
+        EXPECT_FALSE(ReplaceFile(folder.PathOf("result"), "newer"));
+    }
+    EXPECT_EQ(folder.Read("result"), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2)
         << "nothing is left beside the files";
 }
@@ -84,6 +90,18 @@ TEST(PluginWholeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeRead)
         EXPECT_EQ(folder.Read("result"), "new") << reason;
         EXPECT_EQ(disk.Describe(folder.PathOf("result")), "flush new file aside|rename new file to target")
             << reason;
+    }
+}
+
+TEST(PluginWholeFile, CountsTheFolderAsFlushedWhereItsFileSystemCannotFlushIt)
+{
+    for (const auto& [error, flushed] : {std::pair{EINVAL, true}, {EIO, false}}) {
+        const Testing::TScratchFolder folder;
+        Testing::TDiskLog disk(folder.Path());
+        disk.RefuseFolderFlush(error);
+        EXPECT_EQ(ReplaceFile(folder.PathOf("result"), "new"), flushed)
+            << std::generic_category().message(error);
+        EXPECT_EQ(folder.Read("result"), "new");
     }
 }
 

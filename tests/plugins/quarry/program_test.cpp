@@ -107,6 +107,14 @@ TEST_F(QuarryProgram, ReportsTheWorkbenchsValueOnExtremeData)
         EXPECT_EQ(value, m_result.Value(kObjectiveWeightedTardiness));
         EXPECT_GT(value, INT32_MAX);
     }
+
+    // Shortest first on each machine is optimal, so the start schedule is the one to deliver.
+    TShop twoMachines;
+    for (int job = 0; job < 10; ++job)
+        twoMachines.jobs.push_back({0, 0, 9999, {{job % 2, 9000 + job}}});
+    EXPECT_EQ(LastValue(Solve(twoMachines, kObjectiveWeightedTardiness, 0)), 2700679905);
+    EXPECT_EQ(m_result.Value(kObjectiveWeightedTardiness), 2700679905);
+    EXPECT_EQ(LastValue(Solve(twoMachines, kObjectiveWeightedFlowTime, 0)), 2700679905);
 }
 
 /// Keeps, in the kernel's queue for a folder, every change made to one of its files under that file's own

@@ -2,6 +2,7 @@
 
 #include "corvu/foundation/math/random.h"
 #include "plugins/quarry/program.h"
+#include "tests/support/finished_within.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/workbench/test_shop.h"
 
@@ -33,9 +34,14 @@ protected:
         std::ostringstream console;
         CorvuMath::TRandom random(m_seed);
         std::chrono::steady_clock::time_point now;
-        EXPECT_EQ(
-            Quarry::Run(arguments, m_folder.Path(), {console, random, [&] { return now += m_clockStep; }}),
-            0);
+        // A search that never ends, such as a descent that takes equal values, fails at once.
+        EXPECT_EQ(FinishedWithin(4,
+                                 [&] {
+                                     return Quarry::Run(
+                                         arguments, m_folder.Path(),
+                                         {console, random, [&] { return now += m_clockStep; }});
+                                 }),
+                  0);
         m_randomState = random.GetSeed();
         m_result = ReadResult(shop, m_folder.Path());
         EXPECT_TRUE(m_result.IsValid()) << m_result.errors;

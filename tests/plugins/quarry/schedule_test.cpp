@@ -63,7 +63,9 @@ TEST(QuarryGraph, ACompoundMoveCarriesTheSwapAlongBothRoutes)
 TEST(QuarryGraph, UndoRestoresEveryMachineAlsoWithZeroTimes)
 {
     CorvuMath::TRandom random(7);
-    for (int round = 0; round < 100; ++round) {
+    // Moving each node back one place in the order of the move, rather than undoing the exchanges last
+    // first, first leaves a machine changed in round 236.
+    for (int round = 0; round < 300; ++round) {
         TShop shop{std::vector<TMachine>(3), std::vector<TJob>(6, {0, 0, 1, {}})};
         for (TJob& job : shop.jobs) {
             for (int step = 0; step < 4; ++step)
@@ -78,7 +80,7 @@ TEST(QuarryGraph, UndoRestoresEveryMachineAlsoWithZeroTimes)
             const int pair = random.Uniform(graph.CriticalPairCount());
             graph.move_compound(pair);
             graph.undo_compound();
-            ASSERT_TRUE(graph.Sequences() == before);
+            ASSERT_TRUE(graph.Sequences() == before) << "round " << round << ", move " << move;
 
             graph.move_compound(pair);
             if (graph.evaluate_heads())

@@ -3,8 +3,11 @@
 #include "plugins/vq/run.h"
 #include "plugins/vq/strategy.h"
 #include "tests/plugins/vq/shop_fixture.h"
+#include "tests/support/disk_log.h"
 
 #include <gmock/gmock.h>
+
+#include <cerrno>
 
 using namespace Vq;
 using namespace VqTest;
@@ -99,6 +102,13 @@ TEST_F(Exchange, ABadOperationFailsTheRun)
 
 TEST_F(Exchange, AnUnwritableSequenceFileFailsTheRun)
 {
+    {
+        Testing::TDiskLog disk(folder.Path());
+        disk.RefuseFileFlush(EIO);
+        EXPECT_EQ(RunSolver(), kExitFailure);
+    }
+    EXPECT_FALSE(folder.Has("_user.seq"));
+
     folder.Write("_user.seq/obstacle", "");
     EXPECT_EQ(RunSolver(), kExitFailure);
 }

@@ -102,6 +102,20 @@ TEST_F(Program, SolvesSmallShops)
          kObjectiveWeightedFlowTime, 3'999'600},
         {"unused workcenters", Shop({Parallel(2), Parallel(2)}, {Job({{2, 4}}), Job({{2, 1}})}),
          kObjectiveMakespan, 5},
+        {"times beyond 999999",
+         Shop({Parallel(2)}, {Job({{0, 3}}, 2'000'000, 2'000'003), Job({{0, 3}}, 2'000'000, 2'000'004),
+                              Job({{0, 2}}, 2'000'000, 2'000'002), Job({{0, 4}}, 2'000'000, 2'000'005)}),
+         kObjectiveMaxTardiness, 2},
+        {"a first measure of 999999",
+         Shop({Parallel(2)}, {Job({{0, 3}}, 999'992), Job({{0, 3}}, 999'992), Job({{0, 2}}, 999'992),
+                              Job({{0, 2}}, 999'992), Job({{0, 2}}, 999'992)}),
+         kObjectiveMakespan, 999'998},
+        {"a job shop that starts after 999999",
+         Shop({Parallel(1), Parallel(1), Parallel(1)}, {Job({{0, 3}, {1, 2}, {2, 2}}, 2'000'001, 2'000'009),
+                                                        Job({{1, 4}, {0, 1}, {2, 3}}, 2'000'000, 2'000'007),
+                                                        Job({{2, 2}, {0, 2}, {1, 2}}, 2'000'002, 2'000'008),
+                                                        Job({{0, 1}, {2, 2}, {1, 5}}, 2'000'000, 2'000'006)}),
+         kObjectiveMaxTardiness, 5, "2.0: 3 2 1 0 0.0: 3 0 1 2 1.0: 1 3 0 2"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
