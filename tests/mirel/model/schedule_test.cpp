@@ -145,7 +145,11 @@ TEST_F(Scheduling, ValuesHave64Bits)
 
     for (TJob* job : Jobs())
         job->m_route[0]->m_time = 2147483647;
-    EXPECT_EQ(Build(ERule::SPT).m_values[kMakespan], 7 * TTime(2147483647));
+    const TSchedule longest = Build(ERule::SPT);
+    EXPECT_EQ(longest.m_values[kMakespan], 7 * TTime(2147483647));
+    // The completions are 1 to 7 times the operation's time.
+    EXPECT_EQ(longest.m_values[kTotalFlowTime], 28 * TTime(2147483647));
+    EXPECT_EQ(longest.m_values[kTotalTardiness], 28 * TTime(2147483647));
 }
 
 TEST_F(Scheduling, ANewMachineGetsAnEmptySequenceInItsPlace)
