@@ -286,10 +286,14 @@ TEST_F(Menus, FreshSettingsListTheFiveSolversForTheirEnvironments)
 
 TEST_F(Menus, PluginsStandUnderTheirMenuPaths)
 {
-    std::vector<TPlugin> plugins(3);
+    std::vector<TPlugin> plugins(5);
     plugins[0].m_menuPath = "R&D\\Old\\";
     plugins[2].m_menuPath = "R&D";
     plugins[2].m_name = "Cut & Try";
+    // A command named like a folder is no folder to descend into.
+    plugins[3].m_name = "R&D";
+    plugins[4].m_menuPath = "R&D";
+    plugins[4].m_name = "Ink";
     TPlugin::ReplaceRegistryList(plugins);
     App().WriteMachineString("Algorithms", "001", "damaged");
     OpenShopS();
@@ -302,7 +306,7 @@ TEST_F(Menus, PluginsStandUnderTheirMenuPaths)
     QStringList texts = {folder.title()};
     for (const QAction* entry : folder.actions())
         texts << entry->text();
-    EXPECT_EQ(texts.join('|').toStdString(), "&R&&D|&Old|&Cut && Try");
+    EXPECT_EQ(texts.join('|').toStdString(), "&R&&D|&Old|&Cut && Try|&Ink");
 }
 
 TEST_F(Settings, StoredValuesOutOfRangeAreClamped)
