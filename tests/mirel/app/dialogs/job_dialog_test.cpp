@@ -123,6 +123,18 @@ TEST_F(JobDialog, SingleOperationsNeedATimeAndGetAnUpperCaseStatus)
     });
     EXPECT_EQ(RouteOf("J1"), "W1;3;C");
     EXPECT_EQ(RouteOf("J2"), "W1;4;C");
+
+    // So does the one line of a route that several jobs share, whose time is typed in the same field.
+    SetShopType(EShopType::Job);
+    EditJobs({&AddJob("J3", {{"W1", 3}}), &AddJob("J4", {{"W1", 3}})}, [&](TDialogDriver& job) {
+        job.Type(IDC_PROCESSING_TIME, "0");
+        job.Click(IDOK);
+        EXPECT_EQ(m_boxes.Take(), TTexts{kPositive});
+        job.Type(IDC_PROCESSING_TIME, "5");
+        job.Click(IDOK);
+    });
+    EXPECT_EQ(RouteOf("J3"), "W1;5;A");
+    EXPECT_EQ(RouteOf("J4"), "W1;5;A");
 }
 
 TEST_F(JobDialog, CancellingTheRouteCheckLeavesNoEmptyJob)
