@@ -1,5 +1,6 @@
 #include "mirel/app/commands/main_menu.h"
 #include "mirel/app/commands/tiling.h"
+#include "mirel/app/dialogs/control_ids.h"
 #include "mirel/app/doc_tmp_smart.h"
 #include "mirel/app/frm_main.h"
 #include "mirel/app/frm_smart.h"
@@ -13,6 +14,7 @@
 #include "corvu/gui/drawing/menu_item_info.h"
 #include "mirel/res/model_texts.h"
 
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
@@ -328,6 +330,14 @@ TEST_F(Settings, StoredValuesOutOfRangeAreClamped)
     Command(ID_LAYOUT_SCHEDULE_ANALYSIS);
     App().GetMainWnd()->grab();
     EXPECT_THAT(m_boxes.Take(), ElementsAre());
+    // Without a bit of the seven objectives, the chart shows the makespan.
+    const TDialogScript script([](TDialogDriver& objectives) {
+        for (int objective = 0; objective < kObjectiveCount; ++objective)
+            EXPECT_EQ(objectives.Item<QAbstractButton>(IDC_FIRST_OBJECTIVE + objective).isChecked(),
+                      objective == kMakespan);
+        objectives.Click(IDCANCEL);
+    });
+    Command(ID_TOOLS_OBJECTIVES);
 }
 
 TEST_F(Settings, RegisterInstallsTheFileTypesAndResetsThePlugins)

@@ -54,6 +54,8 @@ TEST_F(JobDialog, CommentAndLongTimeSurviveReopening)
         EXPECT_EQ(job.Text(IDC_PROCESSING_TIME), "1503");
         job.Click(IDOK);
     });
+    // Before the file's reader could raise it: a status indexes the setups.
+    EXPECT_EQ(RouteOf("J1"), "W1;3;A W2;1500;B");
     Reopen();
     EXPECT_EQ(RouteOf("J1"), "W1;3;A W2;1500;B");
     EXPECT_EQ(Jobs()[0]->m_comment, "Oak table: oiled");
