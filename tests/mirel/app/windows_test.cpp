@@ -386,6 +386,18 @@ TEST_F(Settings, TheSolversAreFoundFromAnotherPluginRoot)
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(m_folder.PathOf("root")).permissions() & perms::others_write,
               perms::none);
+    // Nor may other users rewrite the list of plug-ins, wherever the machine's settings went.
+    int lists = 0;
+    for (const char* folder : {"XDG_CONFIG_DIRS", "XDG_CONFIG_HOME"}) {
+        for (const char* name : {"orvik/system.conf", "orvik/machine.conf"}) {
+            const std::filesystem::path file = std::filesystem::path(std::getenv(folder)) / name;
+            if (!exists(file))
+                continue;
+            ++lists;
+            EXPECT_EQ(std::filesystem::status(file).permissions() & perms::others_write, perms::none) << file;
+        }
+    }
+    EXPECT_GT(lists, 0);
 }
 
 } // namespace
