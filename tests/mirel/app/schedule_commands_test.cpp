@@ -166,9 +166,17 @@ TEST_F(ScheduleCommands, SchedulesAreSortedByAnObjective)
     EXPECT_EQ(Names(App().GetSortedSchedules()), "EDD FCFS LPT SPT ");
     Command(kObjectiveChart, ID_SCHEDULE_SORT_LAST);
     EXPECT_NE(Names(App().GetSortedSchedules()), "EDD FCFS LPT SPT ");
-    EXPECT_TRUE(std::ranges::is_sorted(App().GetSortedSchedules(), {}, [](const TSchedule* schedule) {
-        return schedule->m_values[kTotalWeightedTardiness];
-    }));
+    const auto isSorted = [] {
+        return std::ranges::is_sorted(App().GetSortedSchedules(), {}, [](const TSchedule* schedule) {
+            return schedule->m_values[kTotalWeightedTardiness];
+        });
+    };
+    EXPECT_TRUE(isSorted());
+    // Weighted sums of legal shops pass 32 bits: 2^32 sorts after the others, not first as 0.
+    Schedules()[0]->m_values[kTotalWeightedTardiness] = TTime(1) << 32;
+    Command(Rule(ERule::WSPT));
+    EXPECT_EQ(App().GetSortedSchedules()[4], Schedules()[0]);
+    EXPECT_TRUE(isSorted());
     EXPECT_EQ(FindAction(ID_SCHEDULE_SORT_LAST)->statusTip(), "Sort schedules by Total Weighted Tardiness");
 }
 

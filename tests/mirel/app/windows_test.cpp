@@ -1,5 +1,6 @@
 #include "mirel/app/commands/main_menu.h"
 #include "mirel/app/commands/tiling.h"
+#include "mirel/app/dialogs/control_ids.h"
 #include "mirel/app/doc_tmp_smart.h"
 #include "mirel/app/frm_main.h"
 #include "mirel/app/frm_smart.h"
@@ -13,6 +14,7 @@
 #include "corvu/gui/drawing/menu_item_info.h"
 #include "mirel/res/model_texts.h"
 
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
@@ -286,10 +288,14 @@ TEST_F(Menus, FreshSettingsListTheFiveSolversForTheirEnvironments)
 
 TEST_F(Menus, PluginsStandUnderTheirMenuPaths)
 {
-    std::vector<TPlugin> plugins(3);
+    std::vector<TPlugin> plugins(5);
     plugins[0].m_menuPath = "R&D\\Old\\";
     plugins[2].m_menuPath = "R&D";
     plugins[2].m_name = "Cut & Try";
+    // A command named like a folder is no folder to descend into.
+    plugins[3].m_name = "R&D";
+    plugins[4].m_menuPath = "R&D";
+    plugins[4].m_name = "Ink";
     TPlugin::ReplaceRegistryList(plugins);
     App().WriteMachineString("Algorithms", "001", "damaged");
     OpenShopS();
@@ -302,7 +308,7 @@ TEST_F(Menus, PluginsStandUnderTheirMenuPaths)
     QStringList texts = {folder.title()};
     for (const QAction* entry : folder.actions())
         texts << entry->text();
-    EXPECT_EQ(texts.join('|').toStdString(), "&R&&D|&Old|&Cut && Try");
+    EXPECT_EQ(texts.join('|').toStdString(), "&R&&D|&Old|&Cut && Try|&Ink");
 }
 
 TEST_F(Settings, StoredValuesOutOfRangeAreClamped)
@@ -324,6 +330,14 @@ TEST_F(Settings, StoredValuesOutOfRangeAreClamped)
     Command(ID_LAYOUT_SCHEDULE_ANALYSIS);
     App().GetMainWnd()->grab();
     EXPECT_THAT(m_boxes.Take(), ElementsAre());
+    // Without a bit of the seven objectives, the chart shows the makespan.
+    const TDialogScript script([](TDialogDriver& objectives) {
+        for (int objective = 0; objective < kObjectiveCount; ++objective)
+            EXPECT_EQ(objectives.Item<QAbstractButton>(IDC_FIRST_OBJECTIVE + objective).isChecked(),
+                      objective == kMakespan);
+        objectives.Click(IDCANCEL);
+    });
+    Command(ID_TOOLS_OBJECTIVES);
 }
 
 TEST_F(Settings, RegisterInstallsTheFileTypesAndResetsThePlugins)
@@ -372,6 +386,18 @@ TEST_F(Settings, TheSolversAreFoundFromAnotherPluginRoot)
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(m_folder.PathOf("root")).permissions() & perms::others_write,
               perms::none);
+    // Nor may other users rewrite the list of plug-ins, wherever the machine's settings went.
+    int lists = 0;
+    for (const char* folder : {"XDG_CONFIG_DIRS", "XDG_CONFIG_HOME"}) {
+        for (const char* name : {"orvik/system.conf", "orvik/machine.conf"}) {
+            const std::filesystem::path file = std::filesystem::path(std::getenv(folder)) / name;
+            if (!exists(file))
+                continue;
+            ++lists;
+            EXPECT_EQ(std::filesystem::status(file).permissions() & perms::others_write, perms::none) << file;
+        }
+    }
+    EXPECT_GT(lists, 0);
 }
 
 } // namespace

@@ -101,6 +101,10 @@ TEST_F(Files, OnlyTheKeysThatStartARecordIgnoreCase)
     EXPECT_FALSE(AnyJobHasDueDate());
     ASSERT_EQ(NamesOf(Jobs()), "J1,J2");
     EXPECT_EQ(RouteOf(*Jobs()[1]), "B;2;A");
+
+    ResetModel();
+    Load(SerializeMachineFile, "Flexible|Workcenter A|MACHINE M|machine N");
+    EXPECT_EQ(NamesOf(Workcenters()[0]->m_machines), "M,N");
 }
 
 struct TBadFile

@@ -75,6 +75,8 @@ TEST_F(Scheduling, TiesAndOddPriorities)
          "Job A|Due 9|Oper W;2|Job B|Release 2|Oper W;1", "A B"},
         {"weight 0 goes last, in the queue's order", ERule::WSPT, "Workcenter W",
          "Job A|Weight 0|Oper W;5|Job B|Weight 0|Oper W;1|Job C|Oper W;9", "C A B"},
+        {"weight 0 goes last even with nothing left to do there", ERule::WSPT, "Workcenter V|Workcenter W",
+         "Job C|Oper W;3|Job A|Weight 0|Oper V;1|Oper W;0|Job B|Release 1|Oper W;1", "A / B C A"},
         {"B's 0 / 0 on W takes the lead from A's 0", ERule::CR, "Workcenter V|Workcenter W|Release 5",
          "Job A|Release 1|Due 5|Oper W;1|Job B|Due 5|Oper V;2|Oper W;0", "B / B A"},
     };
@@ -145,7 +147,11 @@ TEST_F(Scheduling, ValuesHave64Bits)
 
     for (TJob* job : Jobs())
         job->m_route[0]->m_time = 2147483647;
-    EXPECT_EQ(Build(ERule::SPT).m_values[kMakespan], 7 * TTime(2147483647));
+    const TSchedule longest = Build(ERule::SPT);
+    EXPECT_EQ(longest.m_values[kMakespan], 7 * TTime(2147483647));
+    // The completions are 1 to 7 times the operation's time.
+    EXPECT_EQ(longest.m_values[kTotalFlowTime], 28 * TTime(2147483647));
+    EXPECT_EQ(longest.m_values[kTotalTardiness], 28 * TTime(2147483647));
 }
 
 TEST_F(Scheduling, ANewMachineGetsAnEmptySequenceInItsPlace)

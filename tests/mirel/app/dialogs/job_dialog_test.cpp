@@ -54,6 +54,8 @@ TEST_F(JobDialog, CommentAndLongTimeSurviveReopening)
         EXPECT_EQ(job.Text(IDC_PROCESSING_TIME), "1503");
         job.Click(IDOK);
     });
+    // Before the file's reader could raise it: a status indexes the setups.
+    EXPECT_EQ(RouteOf("J1"), "W1;3;A W2;1500;B");
     Reopen();
     EXPECT_EQ(RouteOf("J1"), "W1;3;A W2;1500;B");
     EXPECT_EQ(Jobs()[0]->m_comment, "Oak table: oiled");
@@ -123,6 +125,18 @@ TEST_F(JobDialog, SingleOperationsNeedATimeAndGetAnUpperCaseStatus)
     });
     EXPECT_EQ(RouteOf("J1"), "W1;3;C");
     EXPECT_EQ(RouteOf("J2"), "W1;4;C");
+
+    // So does the one line of a route that several jobs share, whose time is typed in the same field.
+    SetShopType(EShopType::Job);
+    EditJobs({&AddJob("J3", {{"W1", 3}}), &AddJob("J4", {{"W1", 3}})}, [&](TDialogDriver& job) {
+        job.Type(IDC_PROCESSING_TIME, "0");
+        job.Click(IDOK);
+        EXPECT_EQ(m_boxes.Take(), TTexts{kPositive});
+        job.Type(IDC_PROCESSING_TIME, "5");
+        job.Click(IDOK);
+    });
+    EXPECT_EQ(RouteOf("J3"), "W1;5;A");
+    EXPECT_EQ(RouteOf("J4"), "W1;5;A");
 }
 
 TEST_F(JobDialog, CancellingTheRouteCheckLeavesNoEmptyJob)

@@ -154,6 +154,19 @@ TEST_F(ScheduleDialogs, TheJobWindowChangesTheJobInEverySchedule)
     ShowAndActivate(performance.Window());
     EXPECT_EQ(window.Text(IDC_DUE), "5");
     EXPECT_EQ(job.m_due, 5);
+
+    // A shop file may hold operations this long; the values shown then pass 32 bits.
+    job.m_route[1]->m_time = 2000000000;
+    ShowAndActivate(window.Window());
+    window.Type(IDC_WEIGHT, "9999");
+    window.Press(Qt::Key_Tab);
+    const TTime weighted = job.GetWeightedTardiness();
+    EXPECT_EQ(weighted, (job.GetCompletion() - 5) * 9999);
+    EXPECT_GT(weighted, TTime(1) << 32);
+    EXPECT_EQ(window.Text(IDC_WEIGHTED_TARDINESS), std::to_string(weighted));
+    EXPECT_EQ(performance.Text(IDC_FIRST_VALUE + int(kTotalWeightedTardiness)),
+              std::to_string(ActiveSchedule()->m_values[kTotalWeightedTardiness]));
+    EXPECT_GT(ActiveSchedule()->m_values[kTotalWeightedTardiness], weighted);
 }
 
 TEST_F(ScheduleDialogs, TheJobWindowSelectsRecoloursAndCloses)
