@@ -74,52 +74,41 @@ TEST(SafeFile, PutsTheFileOnTheDiskBeforeItTakesThePlaceAndTheNewNameAfter)
               "flush new file aside|rename new file to target|flush folder");
 }
 
-TEST(SafeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeRead)
+TEST(SafeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeReadOrHasNothingToFlush)
 {
-    // The new file has taken its place either way; only a folder that may not be read cannot be flushed.
-    for (const auto& [error, flushed] :
-         {std::pair{EACCES, true}, {EPERM, true}, {EMFILE, false}, {EIO, false}}) {
+    // The new file has taken its place either way. A folder that may not be read cannot be flushed, and a
+    // file system that answers EINVAL has nothing to flush; any other failure is reported.
+    struct TCase
+    {
+        void (Testing::TDiskLog::*refuse)(int);
+        int error;
+        bool flushed;
+        const char* steps;
+    };
+    constexpr const char* kOpenRefused = "flush new file aside|rename new file to target";
+    constexpr const char* kFlushRefused = "flush new file aside|rename new file to target|flush folder";
+    for (const TCase& test : {TCase{&Testing::TDiskLog::RefuseFolderOpen, EACCES, true, kOpenRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderOpen, EPERM, true, kOpenRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderOpen, EMFILE, false, kOpenRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderOpen, EIO, false, kOpenRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderFlush, EIO, false, kFlushRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderFlush, EINVAL, true, kFlushRefused}}) {
         const TScratchFolder folder;
         folder.Write("plan", "old");
         Testing::TDiskLog disk(folder.Path());
-        disk.RefuseFolderOpen(error);
+        (disk.*test.refuse)(test.error);
         CSafeFile file(folder.PathOf("plan"));
         file.Write("new", 3);
-        const std::string reason = std::generic_category().message(error);
+        const std::string reason = std::generic_category().message(test.error);
         std::string thrown;
         try {
             file.Commit();
         } catch (const CFileException& e) {
             thrown = e.what();
         }
-        EXPECT_EQ(thrown, flushed ? "" : reason + ": " + folder.PathOf("plan"));
+        EXPECT_EQ(thrown, test.flushed ? "" : reason + ": " + folder.PathOf("plan"));
         EXPECT_EQ(folder.Read("plan"), "new") << reason;
-        EXPECT_EQ(disk.Describe(folder.PathOf("plan")), "flush new file aside|rename new file to target")
-            << reason;
-    }
-}
-
-TEST(SafeFile, AFailedFlushOfTheFolderThrowsUnlessThereIsNothingToFlush)
-{
-    for (const auto& [error, flushed] : {std::pair{EIO, false}, {EINVAL, true}}) {
-        const TScratchFolder folder;
-        folder.Write("plan", "old");
-        Testing::TDiskLog disk(folder.Path());
-        disk.RefuseFolderFlush(error);
-        CSafeFile file(folder.PathOf("plan"));
-        file.Write("new", 3);
-        const std::string reason = std::generic_category().message(error);
-        std::string thrown;
-        try {
-            file.Commit();
-        } catch (const CFileException& e) {
-            thrown = e.what();
-        }
-        EXPECT_EQ(thrown, flushed ? "" : reason + ": " + folder.PathOf("plan"));
-        EXPECT_EQ(folder.Read("plan"), "new") << reason;
-        EXPECT_EQ(disk.Describe(folder.PathOf("plan")),
-                  "flush new file aside|rename new file to target|flush folder")
-            << reason;
+        EXPECT_EQ(disk.Describe(folder.PathOf("plan")), test.steps) << reason;
     }
 }
 
