@@ -76,32 +76,33 @@ TEST(PluginWholeFile, PutsTheFileOnTheDiskBeforeItTakesThePlaceAndTheNewNameAfte
               "flush new file aside|rename new file to target|flush folder");
 }
 
-TEST(PluginWholeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeRead)
+TEST(PluginWholeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeReadOrHasNothingToFlush)
 {
-    // The new file has taken its place either way; only a folder that may not be read cannot be flushed.
-    for (const auto& [error, flushed] :
-         {std::pair{EACCES, true}, {EPERM, true}, {EMFILE, false}, {EIO, false}}) {
+    // The new file has taken its place either way. A folder that may not be read cannot be flushed, and a
+    // file system that answers EINVAL has nothing to flush; any other failure is reported.
+    struct TCase
+    {
+        void (Testing::TDiskLog::*refuse)(int);
+        int error;
+        bool flushed;
+        const char* steps;
+    };
+    constexpr const char* kOpenRefused = "flush new file aside|rename new file to target";
+    constexpr const char* kFlushRefused = "flush new file aside|rename new file to target|flush folder";
+    for (const TCase& test : {TCase{&Testing::TDiskLog::RefuseFolderOpen, EACCES, true, kOpenRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderOpen, EPERM, true, kOpenRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderOpen, EMFILE, false, kOpenRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderOpen, EIO, false, kOpenRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderFlush, EIO, false, kFlushRefused},
+                              TCase{&Testing::TDiskLog::RefuseFolderFlush, EINVAL, true, kFlushRefused}}) {
         const Testing::TScratchFolder folder;
         folder.Write("result", "old");
         Testing::TDiskLog disk(folder.Path());
-        disk.RefuseFolderOpen(error);
-        const std::string reason = std::generic_category().message(error);
-        EXPECT_EQ(ReplaceFile(folder.PathOf("result"), "new"), flushed) << reason;
+        (disk.*test.refuse)(test.error);
+        const std::string reason = std::generic_category().message(test.error);
+        EXPECT_EQ(ReplaceFile(folder.PathOf("result"), "new"), test.flushed) << reason;
         EXPECT_EQ(folder.Read("result"), "new") << reason;
-        EXPECT_EQ(disk.Describe(folder.PathOf("result")), "flush new file aside|rename new file to target")
-            << reason;
-    }
-}
-
-TEST(PluginWholeFile, CountsTheFolderAsFlushedWhereItsFileSystemCannotFlushIt)
-{
-    for (const auto& [error, flushed] : {std::pair{EINVAL, true}, {EIO, false}}) {
-        const Testing::TScratchFolder folder;
-        Testing::TDiskLog disk(folder.Path());
-        disk.RefuseFolderFlush(error);
-        EXPECT_EQ(ReplaceFile(folder.PathOf("result"), "new"), flushed)
-            << std::generic_category().message(error);
-        EXPECT_EQ(folder.Read("result"), "new");
+        EXPECT_EQ(disk.Describe(folder.PathOf("result")), test.steps) << reason;
     }
 }
 
