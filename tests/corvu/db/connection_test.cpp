@@ -9,6 +9,7 @@
 #include "corvu/foundation/threads/thread.h"
 
 #include <atomic>
+#include <latch>
 #include <thread>
 
 namespace Testing {
@@ -189,6 +190,17 @@ TEST_P(BothDrivers, APoolHandsOutAFreeConnection)
         CorvuMath::TRandom::Get().SetSeed(7);
         EXPECT_THAT(&pool.GetDB(), AnyOf(pool[0], pool[1]));
         EXPECT_EQ(CorvuMath::TRandom::Get().GetSeed(), 7);
+
+        // Two callers that find none free draw at the same time, which the pool's lock around its generator
+        // keeps apart (the thread sanitizer's build tells when it does not).
+        std::latch start(2);
+        std::vector<std::jthread> drawers;
+        for (int i = 0; i < 2; ++i) {
+            drawers.emplace_back([&] {
+                start.arrive_and_wait();
+                EXPECT_THAT(&pool.GetDB(), AnyOf(pool[0], pool[1]));
+            });
+        }
     }
 
     std::atomic<int> rows = 0;

@@ -147,8 +147,16 @@ TEST_F(DlgRunTest, TheBarStaysWithinItsRangeAndCancelCanBeLocked)
         {[&] { m_run.TimedStep("", 1.5), std::this_thread::sleep_for(std::chrono::milliseconds(1600)); }, 1},
         {[&] { m_run.Step("", 0), m_run.SetCurrent(0.75); }, 0.75},
     };
+    // The user asks to cancel just after the job has locked it, before any tick has run, and is refused. The
+    // flags are relaxed, so only the dialog's own lock orders what the two threads share (the thread
+    // sanitizer's build tells when it does not).
+    std::atomic<bool> ready = false;
+    std::atomic<bool> locked = false;
     m_run.m_job = [&] {
+        while (!ready.load(std::memory_order_relaxed))
+            std::this_thread::yield();
         m_run.SetCancellable(false);
+        locked.store(true, std::memory_order_relaxed);
         for (char mark = 'a'; const auto& [report, fraction] : cases) {
             report();
             m_run.SetComment(CString(mark++));
@@ -156,6 +164,10 @@ TEST_F(DlgRunTest, TheBarStaysWithinItsRangeAndCancelCanBeLocked)
         }
     };
     const int result = RunModal(m_run, [&](TDialogDriver& dialog) {
+        ready.store(true, std::memory_order_relaxed);
+        while (!locked.load(std::memory_order_relaxed))
+            std::this_thread::yield();
+        m_run.close();
         for (char mark = 'a'; const auto& [report, fraction] : cases) {
             AwaitText(CDlgRun::idComment, CString(mark++));
             EXPECT_EQ(GetFraction(), fraction);

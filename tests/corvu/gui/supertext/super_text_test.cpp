@@ -247,7 +247,11 @@ TEST_F(SuperTextLayoutTest, ThreadsShareOneCacheForEachResolution)
             threads.emplace_back([&] {
                 TDrawContext dc(printer);
                 text.Draw(dc, {});
-                cache = &text.Compute(dc);
+                TSuperText::TDrawCache& shared = text.Compute(dc);
+                cache = &shared;
+                // A style that the text does not use: its font is made now, by whichever thread asks first,
+                // under the cache's lock (the thread sanitizer's build tells when it is not).
+                EXPECT_TRUE(shared.GetFont(0, dc, true, true).italic());
             });
         }
     }
