@@ -92,6 +92,13 @@ TEST_F(GanttLayout, RulerStepsAreRoundAndLeaveRoomForLabels)
         m_layout.ComputeRulerSteps(dc, 1000);
         EXPECT_EQ(std::pair(m_layout.m_majorStep, m_layout.m_minorStep), std::pair(test.major, test.minor));
     }
+
+    // The label of a time beyond 32 bits is measured with all its digits.
+    const int hugeRoom = GetFontSize(&dc, &font, "4294967297").width() * 3 / 2;
+    m_layout.m_horizontalScale = hugeRoom / 4.5e8;
+    m_layout.ComputeRulerSteps(dc, 4'294'967'297);
+    EXPECT_EQ(std::pair(m_layout.m_majorStep, m_layout.m_minorStep),
+              std::pair(TTime(500'000'000), TTime(100'000'000)));
 }
 
 TEST_F(GanttLayout, OnlyPaperHasATickAtTimeZero)
@@ -112,4 +119,10 @@ TEST_F(GanttLayout, HugeTimesDoNotWrapAround)
 {
     m_layout.m_horizontalScale = 38;
     EXPECT_GT(m_layout.TimeToX(5'000'000'000), m_layout.TimeToX(1'000'000));
+
+    // C runs on M from 2^31 to 2^32 - 10.
+    Open(ShopOfHugeTimes());
+    m_layout.m_horizontalScale = 0.01;
+    const QRect tile = m_layout.GetOperationRect(*Jobs().FindKey("C")->FindOperation("M"), {0, 0, 10});
+    EXPECT_EQ(std::pair(tile.left(), tile.left() + tile.width()), std::pair(21'474'836, 42'949'672));
 }

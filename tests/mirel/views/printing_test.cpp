@@ -121,6 +121,10 @@ TEST_F(GanttPrinting, HasNoPagesBelowAPixelPerUnit)
     EXPECT_EQ(CountPages(10, 1, 100, {1, 1}), CViewSmart::kNoPages) << "too many rows";
     EXPECT_EQ(CountPages(1, 1, 100, {1, 8}), CViewSmart::kNoPages) << "too long";
     EXPECT_EQ(CountPages(10, 1, 100, {1, 8}), 10);
+
+    App().ClearSequences(false);
+    Open(ShopOfHugeTimes());
+    EXPECT_EQ(CountPages(10, 1, 100, {1, 8}), CViewSmart::kNoPages) << "a makespan beyond 32 bits";
 }
 
 TEST_F(GanttPrinting, StoredCountsAreBroughtIntoRange)

@@ -35,6 +35,14 @@ TEST_F(ScheduleTrees, TheSequenceListsMachinesOperationsAndASummary)
 
     App().ClearSequences(false);
     EXPECT_EQ(GetRowCount(), 0);
+
+    // Row 0 is the machine M, row 3 the operation of C on it and row 6 the summary.
+    Open(ShopOfHugeTimes());
+    EXPECT_EQ(Text(0, 4), "4294967286");
+    EXPECT_EQ(Text(3, 2), "2147483648");
+    EXPECT_EQ(Text(3, 3), "4294967286");
+    EXPECT_EQ(Text(7 + kMakespan, 4), "4294967287");
+    EXPECT_EQ(Text(7 + kTotalFlowTime, 4), "8589934582");
 }
 
 TEST_F(ScheduleTrees, TheSequenceKeepsExpansionByPositionAndSelectionByOperation)
@@ -112,6 +120,11 @@ TEST_F(ScheduleTrees, TheLogBooksSelectionIsTheActiveSchedule)
     Press(Qt::Key_Delete);
     EXPECT_EQ(GetNames(), "T");
     EXPECT_EQ(GetSelected(), TRows{0});
+
+    App().ClearSequences(false);
+    Open(ShopOfHugeTimes());
+    EXPECT_EQ(Text(0, 1 + kMakespan), "4294967287");
+    EXPECT_EQ(Text(0, 1 + kTotalWeightedTardiness), "8589934582");
 }
 
 using LogBookPrinting = TTreeTest;

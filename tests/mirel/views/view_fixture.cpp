@@ -25,6 +25,14 @@ TWorkspaceFiles ShopSWithTwoSchedules()
     return files;
 }
 
+TWorkspaceFiles ShopOfHugeTimes()
+{
+    return {"Ordinary:\nWorkcenter: M\nWorkcenter: N\n",
+            "Shop: Job\nJob: A\nOper: M;2147483647;A\nJob: B\nOper: M;1;A\n"
+            "Job: C\nOper: M;2147483638;A\nOper: N;1;A\n",
+            "Schedule: H\nMachine: M\nOper: A\nOper: B\nOper: C\nMachine: N\nOper: C\n"};
+}
+
 TViewTest::TViewTest()
 {
     CorvuGui::SetPrintFilePrompt([this](const CString&) { return CString(GetPrintJobPath(m_printJobs++)); });

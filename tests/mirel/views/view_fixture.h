@@ -23,6 +23,9 @@ struct TWorkspaceFiles
 TWorkspaceFiles ShopS();
 /// Also has the schedule "T", with J2 first on both machines. The makespans are 6 and 10.
 TWorkspaceFiles ShopSWithTwoSchedules();
+/// In the schedule "H", M runs A for 2147483647, B for 1 and C for 2147483638, from 2^31 to 2^32 - 10; then C
+/// takes 1 on N. Every due date is 0.
+TWorkspaceFiles ShopOfHugeTimes();
 
 /// The workbench with room for large windows. Every print job goes to a PDF file of its own.
 class TViewTest : public TWorkbenchTest

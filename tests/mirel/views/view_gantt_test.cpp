@@ -104,6 +104,10 @@ TEST_F(GanttChart, FittingHasLimits)
 
     Gantt().GetFrame().close();
     EXPECT_FALSE(Gantt().ZoomToFit());
+
+    App().ClearSequences(false);
+    OpenChart(ShopOfHugeTimes());
+    EXPECT_EQ(Layout().m_horizontalScale, 0.1) << "a makespan beyond 32 bits";
 }
 
 TEST_F(GanttChart, NamesTakeHalfAsMuchAgainAsTheWidestUpToTwoFifthsOfTheWindow)

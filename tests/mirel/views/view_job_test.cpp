@@ -42,6 +42,22 @@ TEST_F(ViewJob, ShowsTheTimingOnlyWhileAScheduleIsActive)
     App().ClearSequences(false);
     EXPECT_EQ(m_tree->GetColumns().size(), 6U);
     EXPECT_EQ(GetExpanded(), (TRows{0, 3}));
+
+    Open(ShopOfHugeTimes());
+    ShowTree(kJobPool);
+    ClickExpandBox(0);
+    ClickExpandBox(4);
+    EXPECT_EQ(Print(),
+              TTexts{"1 ID Wght Rls Due Pr.tm. Stat. Bgn End T wT "
+                     "A 1 0 0 2147483647 0 2147483647 2147483647 2147483647 M 2147483647 A 0 2147483647 "
+                     "B 1 0 0 1 2147483647 2147483648 2147483648 2147483648 M 1 A 2147483647 2147483648 "
+                     "C 1 0 0 2147483639 2147483648 4294967287 4294967287 4294967287 "
+                     "M 2147483638 A 2147483648 4294967286 N 1 A 4294967286 4294967287"});
+    // The bars of A and C on M (rows 1 and 5) are almost as long as the longest time, A's own.
+    constexpr COLORREF kOrange = RGB(255, 160, 0);
+    Workcenters()[0]->m_color = kOrange;
+    EXPECT_GT(GetBarLength(1, kOrange), 50);
+    EXPECT_NEAR(GetBarLength(5, kOrange), GetBarLength(1, kOrange), 1);
 }
 
 TEST_F(ViewJob, BarsFollowTheTimesAndOutliveTheirWorkcenter)

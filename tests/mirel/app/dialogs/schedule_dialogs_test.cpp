@@ -6,6 +6,7 @@
 #include "mirel/app/dialogs/dlg_style.h"
 
 #include <QApplication>
+#include <climits>
 
 namespace Testing {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(ScheduleDialogs, TheJobWindowChangesTheJobInEverySchedule)
     EXPECT_EQ(job.m_due, 5);
 
     // A shop file may hold operations this long; the values shown then pass 32 bits.
-    job.m_route[1]->m_time = 2000000000;
+    job.m_route[0]->m_time = job.m_route[1]->m_time = 2147483647;
     ShowAndActivate(window.Window());
     window.Type(IDC_WEIGHT, "9999");
     window.Press(Qt::Key_Tab);
@@ -164,6 +165,9 @@ TEST_F(ScheduleDialogs, TheJobWindowChangesTheJobInEverySchedule)
     EXPECT_EQ(weighted, (job.GetCompletion() - 5) * 9999);
     EXPECT_GT(weighted, TTime(1) << 32);
     EXPECT_EQ(window.Text(IDC_WEIGHTED_TARDINESS), std::to_string(weighted));
+    EXPECT_GT(job.GetCompletion() - 5, TTime(INT_MAX));
+    EXPECT_EQ(window.Text(IDC_COMPLETED), std::to_string(job.GetCompletion()));
+    EXPECT_EQ(window.Text(IDC_TARDINESS), std::to_string(job.GetCompletion() - 5));
     EXPECT_EQ(performance.Text(IDC_FIRST_VALUE + int(kTotalWeightedTardiness)),
               std::to_string(ActiveSchedule()->m_values[kTotalWeightedTardiness]));
     EXPECT_GT(ActiveSchedule()->m_values[kTotalWeightedTardiness], weighted);
