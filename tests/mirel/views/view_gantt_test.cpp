@@ -183,6 +183,29 @@ TEST_F(GanttChart, ShowsUnavailableTimeSetupAndWorkInTurn)
     EXPECT_THAT(colorsAt(65), ElementsAre(GetSysColor(TSysColor::ButtonFace)));
 }
 
+TEST_F(GanttChart, TheRulerMarksTheJobWindowsCompletionBeyond32Bits)
+{
+    // C completes at 4294967287; at 0.1 pixels a time unit that stands at the chart's clamped right end.
+    OpenChart(ShopOfHugeTimes());
+    Gantt().horizontalScrollBar()->setValue(Gantt().horizontalScrollBar()->maximum());
+    constexpr COLORREF kCompletionColor = RGB(0, 0, 192);
+    const auto completionShown = [] {
+        const QImage ruler = GetPainted().copy(GetStrip(kStripTop));
+        for (int y = 0; y < ruler.height(); ++y) {
+            for (int x = 0; x < ruler.width(); ++x) {
+                if (FromQColor(ruler.pixelColor(x, y)) == kCompletionColor)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(completionShown());
+    App().ShowJobWindow();
+    App().UpdateModelessWindows(Jobs().FindKey("C")->FindOperation("N"));
+    EXPECT_TRUE(completionShown());
+    App().CloseJobWindow();
+}
+
 TEST_F(GanttChart, RulerAndNamesFollowScrolling)
 {
     OpenChart(FlexibleShop(), {500, 140});

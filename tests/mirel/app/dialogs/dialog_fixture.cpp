@@ -2,7 +2,73 @@
 
 #include "mirel/app/doc_smart.h"
 
+#include <QPaintEngine>
+#include <QStringList>
+#include <QWidget>
+#include <climits>
+
 namespace Testing {
+namespace {
+
+/// A paint engine that keeps the texts drawn and draws nothing.
+class TTextRecorder : public QPaintEngine
+{
+public:
+    TTextRecorder() : QPaintEngine(AllFeatures) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { m_texts << item.text(); }
+    Type type() const override { return User; }
+
+    QStringList m_texts;
+};
+
+class TTextDevice : public QPaintDevice
+{
+public:
+    explicit TTextDevice(QSize size) : m_size(size) {}
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QStringList& GetTexts() const { return m_engine.m_texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable TTextRecorder m_engine;
+};
+
+} // namespace
+
+std::string PaintedTexts(QWidget& widget)
+{
+    TTextDevice device(widget.size());
+    widget.render(&device);
+    return device.GetTexts().join('|').toStdString();
+}
 
 void TDialogTest::MakeShop(EShopType type, int workcenters)
 {

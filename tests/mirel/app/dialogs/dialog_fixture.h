@@ -36,6 +36,10 @@ protected:
     static std::string RouteOf(const char* jobName);
 };
 
+/// The texts that painting the widget draws, in the order drawn, joined by "|". Owner-drawn lists keep no
+/// texts of their own, so this is how their columns are read.
+std::string PaintedTexts(QWidget& widget);
+
 /// A step that presses one button.
 TDialogStep Click(int id);
 

@@ -63,9 +63,22 @@ TEST_F(JobDialog, CommentAndLongTimeSurviveReopening)
 
 TEST_F(JobDialog, ATimeLongerThanTheFieldIsNotCut)
 {
-    MakeShop(EShopType::Job, 1);
+    MakeShop(EShopType::Job, 2);
     EditJobs({&AddJob("J1", {{"W1", 12345}})}, Click(IDOK));
     EXPECT_EQ(RouteOf("J1"), "W1;12345;A");
+
+    // Two operations as long as a shop file allows: their total passes 32 bits, here and in the routes to
+    // load.
+    EditJobs({&AddJob("J2", {{"W1", 2147483647}, {"W2", 2147483647}})}, [](TDialogDriver& job) {
+        EXPECT_EQ(job.Text(IDC_PROCESSING_TIME), "4294967294");
+        const TDialogScript script([](TDialogDriver& load) {
+            EXPECT_EQ(PaintedTexts(load.Item(IDC_LIST)), "J1|12345|J2|4294967294");
+            load.Click(IDCANCEL);
+        });
+        job.Click(IDC_LOAD);
+        job.Click(IDOK);
+    });
+    EXPECT_EQ(RouteOf("J2"), "W1;2147483647;A W2;2147483647;A");
 }
 
 TEST_F(JobDialog, RefusesATakenIDButNotItsOwn)

@@ -156,11 +156,18 @@ TEST_F(ScheduleDialogs, TheJobWindowChangesTheJobInEverySchedule)
     EXPECT_EQ(window.Text(IDC_DUE), "5");
     EXPECT_EQ(job.m_due, 5);
 
-    // A shop file may hold operations this long; the values shown then pass 32 bits.
+    // A shop file may hold operations this long; the values shown then pass 32 bits. J2, released at 1, holds
+    // W1 until 2^31, so J1 runs there from 2147483648 to 4294967295 and on W2 until 6442450942.
     job.m_route[0]->m_time = job.m_route[1]->m_time = 2147483647;
+    Jobs()[1]->m_route[0]->m_time = 2147483647;
+    Jobs()[1]->m_release = 1;
     ShowAndActivate(window.Window());
     window.Type(IDC_WEIGHT, "9999");
     window.Press(Qt::Key_Tab);
+    EXPECT_EQ(window.Text(IDC_STARTED), "2147483648");
+    // Each operation's time, machine, setup (status pair), start and stop.
+    EXPECT_EQ(PaintedTexts(window.Item(IDC_LIST)),
+              "2147483647|W1|0 (AA)|2147483648|4294967295|2147483647|W2|0 (AA)|4294967295|6442450942");
     const TTime weighted = job.GetWeightedTardiness();
     EXPECT_EQ(weighted, (job.GetCompletion() - 5) * 9999);
     EXPECT_GT(weighted, TTime(1) << 32);
