@@ -106,6 +106,41 @@ TEST(AvqGraph, FixedPairsRuleOutTheMovesThatTurnThemRound)
     EXPECT_EQ(candidates({{3, 4}}), (TMoves{{TMove::Forward, 2, 4, 11}, {TMove::Swap, 2, 3, 17}}));
 }
 
+TEST(AvqGraph, ListsEveryCandidateOfACriticalPathThroughTheWholeShop)
+{
+    // 32 jobs of time 1 through machines 1 to 19, which take them in turn forwards and backwards: the one
+    // critical path runs through all 608 operations, in 19 blocks of 32 joined by job arcs. Each block
+    // gives 30 forward interchanges but the last, 30 backward ones but the first, and 2 swaps but the first
+    // and the last, which give one each: 1116 candidates, more than a table of 1102 holds.
+    constexpr int kJobs = 32;
+    constexpr int kStages = 19;
+    std::stringstream file;
+    file << kJobs << " 0 0 0 0 0 0 0 0 " << kStages;
+    for (int job = 0; job < kJobs; ++job)
+        file << ' ' << kStages;
+    for (int job = 0; job < kJobs; ++job) {
+        for (int machine = 1; machine <= kStages; ++machine)
+            file << ' ' << machine << " 1 0 0";
+    }
+    std::ostringstream console;
+    const TInstance instance = read_instance(file, console);
+    TGraph graph(instance);
+    for (int machine = 0; machine < kStages; ++machine) {
+        std::vector<int> list;
+        for (int job = 0; job < kJobs; ++job)
+            list.push_back((machine % 2 == 0 ? job : kJobs - 1 - job) * kStages + machine + 1);
+        graph.Sequence(machine, list);
+    }
+    ASSERT_EQ(graph.longest_paths(), kJobs * kStages);
+    ASSERT_EQ(std::ssize(graph.CriticalPath()), kJobs * kStages);
+
+    std::map<TMove::EKind, int> kinds;
+    for (const TMove& move : CandidateMoves(graph, {0, kJobs * kStages - 1}, {}))
+        ++kinds[move.kind];
+    EXPECT_EQ(kinds, (std::map<TMove::EKind, int>{
+                         {TMove::Swap, 36}, {TMove::Forward, 540}, {TMove::Backward, 540}}));
+}
+
 TEST(AvqPool, KeepsTheTenBestAndFavoursTheBetterOnes)
 {
     std::ostringstream console;
