@@ -1,5 +1,6 @@
 #include "plugins/vq/dispatch_rules.h"
 #include "tests/plugins/vq/shop_fixture.h"
+#include "tests/support/finished_within.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,45 @@ TEST(DispatchRules, BuildTheExpectedSequences)
 TEST(DispatchRules, TheLookAheadScoreIsSmoothAtTheDueDate)
 {
     EXPECT_DOUBLE_EQ(LookAheadScore({{5, 5, 5}, {8, 5, 4}, {2, 3, 1}, {}}), 2 * 4 + 3 + std::exp(-1));
+}
+
+/// Jobs of three unit operations each, the middle one on the first workcenter, between the second and the
+/// third, the odd jobs coming from the second and the even ones from the third. With each of those two
+/// machines fixed in the order of the jobs, every job leads through the machine that it goes on to, to each
+/// later job that comes from there: the tool's graph joins each job's operation on the first workcenter to
+/// those of the later jobs an odd number of places on. More than 2^40 paths start at the first job's, far
+/// too many to walk one by one, so the look-ahead must reckon a candidate's paths in one pass.
+TEST(DispatchRules, TheLookAheadCopesWithAstronomicallyManyPaths)
+{
+    constexpr int kJobs = 59;
+    std::vector<TShopJob> jobs;
+    TSequence second(2);
+    TSequence third(3);
+    std::string first = "Machine 00001: 2";
+    for (int job = 1; job <= kJobs; ++job) {
+        const bool odd = job % 2 == 1;
+        jobs.push_back(Job({{odd ? 1 : 2, 1}, {0, 1}, {odd ? 2 : 1, 1}}));
+        const int before = 3 * job - 2;
+        (odd ? second : third).Append(before);
+        (odd ? third : second).Append(before + 2);
+        if (job > 1)
+            first += ", " + std::to_string(before + 1);
+    }
+    TLoadedShop shop(Shop({Parallel(1), Parallel(1), Parallel(1)}, jobs));
+    ASSERT_TRUE(shop.problem.Fix(second));
+    ASSERT_TRUE(shop.problem.Fix(third));
+    TTool tool = shop.Tool(0);
+    // The first job reaches the 58th along the third machine: its own time, 57 steps along that machine and
+    // the 58th job's first operation.
+    EXPECT_EQ(tool.Work().ArcLength(2, 3 * 58 - 1), 59);
+
+    Testing::FinishedWithin(4, [&] {
+        tool.Schedule(LookAheadRule);
+        return 0;
+    });
+    // Each job's operation follows the one before, and all operations make one chain.
+    EXPECT_EQ(tool.Sequences().ResultText(), first + "\n");
+    EXPECT_EQ(tool.Evaluate(), 3 * kJobs);
 }
 
 } // namespace
