@@ -179,6 +179,18 @@ std::string TDiskLog::Describe(const std::filesystem::path& target) const
     return text;
 }
 
+std::vector<TFolderRefusal> FolderRefusals()
+{
+    constexpr const char* kOpenRefused = "flush new file aside|rename new file to target";
+    constexpr const char* kFlushRefused = "flush new file aside|rename new file to target|flush folder";
+    return {{&TDiskLog::RefuseFolderOpen, EACCES, true, kOpenRefused},
+            {&TDiskLog::RefuseFolderOpen, EPERM, true, kOpenRefused},
+            {&TDiskLog::RefuseFolderOpen, EMFILE, false, kOpenRefused},
+            {&TDiskLog::RefuseFolderOpen, EIO, false, kOpenRefused},
+            {&TDiskLog::RefuseFolderFlush, EIO, false, kFlushRefused},
+            {&TDiskLog::RefuseFolderFlush, EINVAL, true, kFlushRefused}};
+}
+
 } // namespace Testing
 
 // Interposed on the C library for the test program; each passes the call on unchanged, but an open or a flush

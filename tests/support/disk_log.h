@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -34,5 +35,18 @@ public:
     /// EIO.
     void RefuseFileFlush(int error);
 };
+
+/// A refusal to open or to flush the folder of a saved file, whether a save must then count the folder as
+/// flushed (it may not be read, or its file system has nothing to flush), and the calls it leaves in the log.
+struct TFolderRefusal
+{
+    void (TDiskLog::*refuse)(int);
+    int error;
+    bool flushed;
+    const char* steps;
+};
+
+/// The refusals that every save which writes aside and renames must tell apart.
+std::vector<TFolderRefusal> FolderRefusals();
 
 } // namespace Testing

@@ -78,23 +78,8 @@ TEST(PluginWholeFile, PutsTheFileOnTheDiskBeforeItTakesThePlaceAndTheNewNameAfte
 
 TEST(PluginWholeFile, CountsTheFolderAsFlushedOnlyWhereItMayNotBeReadOrHasNothingToFlush)
 {
-    // The new file has taken its place either way. A folder that may not be read cannot be flushed, and a
-    // file system that answers EINVAL has nothing to flush; any other failure is reported.
-    struct TCase
-    {
-        void (Testing::TDiskLog::*refuse)(int);
-        int error;
-        bool flushed;
-        const char* steps;
-    };
-    constexpr const char* kOpenRefused = "flush new file aside|rename new file to target";
-    constexpr const char* kFlushRefused = "flush new file aside|rename new file to target|flush folder";
-    for (const TCase& test : {TCase{&Testing::TDiskLog::RefuseFolderOpen, EACCES, true, kOpenRefused},
-                              TCase{&Testing::TDiskLog::RefuseFolderOpen, EPERM, true, kOpenRefused},
-                              TCase{&Testing::TDiskLog::RefuseFolderOpen, EMFILE, false, kOpenRefused},
-                              TCase{&Testing::TDiskLog::RefuseFolderOpen, EIO, false, kOpenRefused},
-                              TCase{&Testing::TDiskLog::RefuseFolderFlush, EIO, false, kFlushRefused},
-                              TCase{&Testing::TDiskLog::RefuseFolderFlush, EINVAL, true, kFlushRefused}}) {
+    // The new file has taken its place either way; only the refusals that say so leave it unreported.
+    for (const Testing::TFolderRefusal& test : Testing::FolderRefusals()) {
         const Testing::TScratchFolder folder;
         folder.Write("result", "old");
         Testing::TDiskLog disk(folder.Path());
